@@ -1,0 +1,28 @@
+#pragma once
+// The Earth's heliocentric position (abridged VSOP87) and the Sun's geocentric position.
+
+namespace astro {
+
+struct EarthHeliocentricPosition {
+    double longitude; // L, radians, [0, 2 Pi), mean ecliptic and equinox J2000.0
+    double latitude;  // B, radians
+    double radius;    // R, AU
+};
+
+// Earth's heliocentric coordinates from the abridged VSOP87 series for the equinox J2000.0
+// (Meeus, Astronomical Algorithms 2nd ed., Appendix III, with the J2000 series of chapter 26).
+//   julianDay: UT, no Delta-T correction.
+EarthHeliocentricPosition EarthHeliocentric(double julianDay);
+
+struct SunPositionResult {
+    double x, y, z;        // geocentric rectangular equatorial, AU, equator and equinox J2000.0
+    double rightAscension; // radians, [0, 2 Pi), J2000.0
+    double declination;    // radians
+    double distanceAu;     // R
+    double longitude;      // the Sun's geometric ecliptic longitude lambda, radians, [0, 2 Pi)
+};
+
+// The Sun's geometric position (no aberration, nutation or light time) at a Julian day of UT.
+SunPositionResult SunPosition(double julianDay);
+
+} // namespace astro
