@@ -18,16 +18,17 @@ inline constexpr CalendarDate JulianBaseDate{1995, 10, 10};
 // Gregorian leap-year rule.
 bool IsLeapYear(int year);
 
-// Julian day at 0h UT of the date (a whole number plus 0.5).
+// Julian day at 0h UT of the date (a whole number plus 0.5), proleptic Gregorian calendar.
 double DateToJulian(const CalendarDate& date);
 
-// The date containing the instant: JulianBaseDate plus floor(j - 2450000.5) days.
+// The date containing the instant: JulianBaseDate plus floor(j - 2450000.5) days. Exact over
+// EarliestJulian..LatestJulian and far beyond; NaN gives JulianBaseDate.
 CalendarDate JulianToDate(double julianDay);
 
 // Julian day of the first day of the month containing j, with the same fraction of day.
 double MonthStartJulian(double julianDay);
 
-// Julian day of the last day of the month containing j.
+// Julian day of the last day of the month containing j, with the same fraction of day.
 double MonthEndJulian(double julianDay);
 
 // Days in the month containing j: 28, 29, 30 or 31.
