@@ -1,0 +1,46 @@
+#include "data/run_limits.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace data {
+
+namespace {
+
+struct LimitTexts {
+    int minimum;
+    int maximum;
+    const char* titleAbove;
+    const char* titleBelow;
+    const char* maximumText;
+    const char* minimumText;
+};
+
+LimitCheck CheckLimits(const QString& text, const LimitTexts& limits)
+{
+    bool isNumber = false;
+    const double value = QLocale::system().toDouble(text.trimmed(), &isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return {};
+    if (value > limits.maximum)
+        return {false, QString("%1\n\n%2%3").arg(limits.titleAbove, limits.maximumText).arg(limits.maximum)};
+    if (value < limits.minimum)
+        return {false, QString("%1\n\n%2%3").arg(limits.titleBelow, limits.minimumText).arg(limits.minimum)};
+    return {true, {}};
+}
+
+} // namespace
+
+LimitCheck ValidateGraphSpan(const QString& text)
+{
+    return CheckLimits(text, {MinimumDays, MaximumLines, "            Graph days ", "            Graph days ",
+                              "Maximum days for graph is  ", "Minimum days for graph is  "});
+}
+
+LimitCheck ValidateHazeLevel(const QString& text)
+{
+    return CheckLimits(text, {0, 60, "            Haze Level ", "            Haze Level",
+                              "Maximum haze level is  ", "Minimum haze level is  "});
+}
+
+} // namespace data
