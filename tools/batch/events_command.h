@@ -1,0 +1,11 @@
+#pragma once
+#include "batch/commands.h"
+#include "batch/arguments.h"
+
+namespace batch {
+
+// events --object Sun|Moon --from DATE --days N [--twilight NAME] [--day-mode] + site options:
+// one row per day line, as the darkness graph computes its events.
+void EventsCommand(const std::vector<std::string>& args, const std::string& executableFolder, std::ostream& out);
+
+} // namespace batch
