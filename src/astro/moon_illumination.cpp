@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/constants.h"
 #include "astro/interpolation.h"
 
 namespace astro {
@@ -17,6 +18,11 @@ EquatorialPosition InterpolatedPosition(const EquatorialPosition& before,
     return {
         Interpolate3Angle(before.rightAscension, middle.rightAscension, after.rightAscension, n),
         Interpolate3(before.declination, middle.declination, after.declination, n)};
+}
+
+SunMoonPositions SunMoonOf(const DailyEphemeris& record)
+{
+    return {{record.sunRa, record.sunDec}, {record.moonRa, record.moonDec}};
 }
 
 } // namespace
@@ -43,6 +49,17 @@ MoonIlluminationResult MoonIllumination(const SunMoonPositions& dayBefore,
     return IlluminationOf(
         InterpolatedPosition(dayBefore.moon, day.moon, dayAfter.moon, dayFraction),
         InterpolatedPosition(dayBefore.sun, day.sun, dayAfter.sun, dayFraction));
+}
+
+MoonIlluminationResult MoonIllumination(std::span<const DailyEphemeris> table, int c,
+                                        double dayFraction)
+{
+    if (table.size() < 3) {
+        return {0.0, 0.5 * Pi};
+    }
+    const int middle = std::clamp(c, 1, static_cast<int>(table.size()) - 2);
+    const auto at = [&](int index) { return SunMoonOf(table[static_cast<std::size_t>(index)]); };
+    return MoonIllumination(at(middle - 1), at(middle), at(middle + 1), dayFraction + (c - middle));
 }
 
 } // namespace astro

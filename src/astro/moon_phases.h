@@ -10,8 +10,9 @@ enum class LunarPhase {
     LastQuarter = 3,
 };
 
-// Lunation 0 is the new moon of 2000 January 6. LunationOf counts from this instant, some hours
-// before it, so that a lunation's new moon never falls before the start of its count.
+// Lunation 0 is the new moon of 2000 January 6 (18h UT). LunationOf counts from 0h UT of that day:
+// across the accepted Julian range each lunation's new moon falls 0.01 to 1.2 days after the
+// start of its count, never before it.
 inline constexpr double LunationCountStart = 2451549.5;
 inline constexpr double MeanLunationDays = 29.530589;
 
@@ -19,7 +20,7 @@ inline constexpr double MeanLunationDays = 29.530589;
 //   lunation: whole number, 0 for the lunation of 2000 January 6; negative before it.
 //   phase: which phase of that lunation.
 //   Returns the instant as a Julian day; the published instant is dynamical time, used as UT
-//   without correction. Error below about 20 seconds within a few centuries of 2000.
+//   without correction. Meeus finds errors up to 17 s against the full lunar theory (1980-2020).
 //   Source: Meeus, Astronomical Algorithms 2nd ed., chapter 49.
 double PhaseJulian(int lunation, LunarPhase phase);
 
