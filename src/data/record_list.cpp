@@ -1,0 +1,19 @@
+#include "data/record_list.h"
+
+#include "data/record_codec.h"
+
+namespace data {
+
+int FindListIndex(const QStringList& entries, const QString& text)
+{
+    const QString wanted = TrimSpaces(text);
+    if (wanted.isEmpty())
+        return -1;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (TrimSpaces(entries[i]) == wanted)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace data
