@@ -93,16 +93,17 @@ struct Overloaded : Ts... {
 
 std::optional<double> ParseSettingsNumber(QStringView text)
 {
-    QByteArray digits = text.trimmed().toLatin1();
-    if (digits.startsWith('+'))
-        digits.remove(0, 1);
-    // from_chars would also take "inf" and "nan"; a number starts with a digit, sign or point.
-    if (digits.isEmpty() || !(std::isdigit(static_cast<unsigned char>(digits[0])) ||
-                              digits[0] == '-' || digits[0] == '.'))
+    const QByteArray digits = text.trimmed().toLatin1();
+    // from_chars takes no '+' but would take "inf" and "nan": after one optional sign a number
+    // must start with a digit or a point.
+    const qsizetype start = digits.startsWith('+') ? 1 : 0;
+    const qsizetype body = start + (digits.startsWith('-') ? 1 : 0);
+    if (body >= digits.size() ||
+        !(std::isdigit(static_cast<unsigned char>(digits[body])) || digits[body] == '.'))
         return std::nullopt;
     double value = 0.0;
     const char* end = digits.constData() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.constData(), end, value);
+    const auto [stop, error] = std::from_chars(digits.constData() + start, end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
