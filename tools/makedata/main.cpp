@@ -1,0 +1,40 @@
+// noctigram-makedata FILE SOURCE TARGET: builds one binary data file of the program folder from its
+// text source.
+#include "make_sites.h"
+
+#include <QString>
+#include <cstdio>
+
+namespace {
+
+struct Generator {
+    const char* file;
+    int (*make)(const QString& sourcePath, const QString& targetPath);
+};
+
+constexpr Generator Generators[] = {
+    {"sites", MakeSites},
+};
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: noctigram-makedata FILE SOURCE TARGET\n  FILE is one of:");
+    for (const Generator& generator : Generators)
+        std::fprintf(stderr, " %s", generator.file);
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return Usage();
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    for (const Generator& generator : Generators) {
+        if (file == QLatin1String(generator.file))
+            return generator.make(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    return Usage();
+}
