@@ -1,0 +1,73 @@
+#include "ui/program_folder.h"
+
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    ProgramFolderTest()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("bin"));
+        root.write(QStringLiteral("bin/SKY.DAT"), "stars");
+        root.write(QStringLiteral("bin/WORLD.DAT"), "coasts");
+        root.write(QStringLiteral("bin/Noctihelp.html"), "<html/>");
+        const QString program = root.write(QStringLiteral("bin/noctigram"), "\x7f" "ELF");
+        QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    }
+    QString bin() const { return root.file(QStringLiteral("bin")); }
+    QString user() const { return root.file(QStringLiteral("user/Noctigram")); }
+
+    testsupport::TempFolder root;
+};
+
+TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
+{
+    EXPECT_EQ(ui::ChooseProgramFolder(bin() + QStringLiteral("/"), true, user()), bin());
+    EXPECT_FALSE(QFileInfo::exists(user())) << "nothing seeded";
+}
+
+TEST_F(ProgramFolderTest, ReadOnlyInstallationSeedsAPerUserFolderOnce)
+{
+    EXPECT_EQ(ui::ChooseProgramFolder(bin(), false, user() + QStringLiteral("/")), user());
+    const QStringList seeded = QDir(user()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(seeded, (QStringList{QStringLiteral("Noctihelp.html"), QStringLiteral("SKY.DAT"),
+                                   QStringLiteral("WORLD.DAT")}))
+        << "shipped files, not the program";
+    EXPECT_EQ(root.read(QStringLiteral("user/Noctigram/SKY.DAT")), QByteArray("stars"));
+
+    // The user changes a file; the next start copies nothing and keeps the change.
+    root.write(QStringLiteral("user/Noctigram/SKY.DAT"), "my stars");
+    EXPECT_EQ(ui::SeedProgramFolder(bin(), user()), 0);
+    EXPECT_EQ(ui::ChooseProgramFolder(bin(), false, user()), user());
+    EXPECT_EQ(root.read(QStringLiteral("user/Noctigram/SKY.DAT")), QByteArray("my stars"));
+
+    // A file shipped by a newer version arrives; the others stay.
+    root.write(QStringLiteral("bin/METEOR.DAT"), "streams");
+    EXPECT_EQ(ui::SeedProgramFolder(bin(), user()), 1);
+}
+
+TEST_F(ProgramFolderTest, WritabilityIsTried)
+{
+    EXPECT_TRUE(ui::IsWritableFolder(bin()));
+    EXPECT_FALSE(ui::IsWritableFolder(root.file(QStringLiteral("missing"))));
+    EXPECT_FALSE(ui::IsWritableFolder(root.file(QStringLiteral("bin/SKY.DAT"))));
+    EXPECT_EQ(QDir(bin()).entryList(QDir::Files).size(), 4) << "the probe leaves nothing behind";
+}
+
+TEST_F(ProgramFolderTest, OverrideReplacesTheProgramFolder)
+{
+    const QString real = ui::ProgramFolder();
+    {
+        const ui::ProgramFolderOverride folder(bin() + QStringLiteral("/"));
+        EXPECT_EQ(ui::ProgramFolder(), bin());
+    }
+    EXPECT_EQ(ui::ProgramFolder(), real);
+    EXPECT_FALSE(real.endsWith(QLatin1Char('/')));
+}
+
+} // namespace
