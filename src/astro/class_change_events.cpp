@@ -26,52 +26,61 @@ bool Contains(std::string_view code, char letter)
     return code.find(letter) != std::string_view::npos;
 }
 
-// ---- One change of class ----------------------------------------------------------------------
+// One change of class: which spans are searched, by the moment of the change.
+enum class Span { None, Whole, FromChange, UntilChange };
 
-struct OneChangePlan {
-    double preset;                    // rise and set when nothing is searched
-    std::optional<TimeSpan> search;   // scanned for rises and sets
-    std::optional<TimeSpan> transit;  // searched for the meridian passage
+struct SpanPair {
+    Span search;  // scanned for rises and sets
+    Span transit; // searched for the meridian passage
 };
 
-OneChangePlan PlanOneChange(std::string_view code, double change, const EventWindow& w)
-{
-    const TimeSpan whole = w.Whole();
-    const TimeSpan fromChange{change - Margin, w.end};
-    const TimeSpan untilChange{w.start, change + Margin};
-    const Moment moment = Locate(change, w);
+struct OneChangeRule {
+    double preset;                  // rise and set when nothing is searched
+    SpanPair before, within, after; // the change before, within or after the window
+};
 
-    if (code.front() == Circumpolar) { // "CNN", "CCN": leaves the circumpolar zone
-        switch (moment) {
-        case Moment::BeforeWindow: return {AlwaysUp, whole, whole};
-        case Moment::InWindow: return {AlwaysUp, fromChange, whole};
-        case Moment::AfterWindow: return {AlwaysUp, std::nullopt, whole};
-        }
-    }
-    if (code.front() == NeverRises) { // "ANN", "AAN": begins to rise
-        switch (moment) {
-        case Moment::BeforeWindow: return {NeverUp, whole, whole};
-        case Moment::InWindow: return {NeverUp, fromChange, fromChange};
-        case Moment::AfterWindow: return {NeverUp, std::nullopt, std::nullopt};
-        }
-    }
-    if (code.back() == NeverRises) { // "NAA", "NNA": stops rising
-        switch (moment) {
-        case Moment::BeforeWindow: return {NeverUp, std::nullopt, std::nullopt};
-        case Moment::InWindow: return {NeverUp, untilChange, untilChange};
-        case Moment::AfterWindow: return {NeverUp, whole, whole};
-        }
-    }
-    // "NCC", "NNC": becomes circumpolar
-    switch (moment) {
-    case Moment::BeforeWindow: return {AlwaysUp, std::nullopt, whole};
-    case Moment::InWindow: return {AlwaysUp, untilChange, whole};
-    case Moment::AfterWindow: break;
-    }
-    return {AlwaysUp, whole, whole};
+constexpr OneChangeRule LeavesCircumpolarZone{// "CNN", "CCN"
+                                               AlwaysUp,
+                                               {Span::Whole, Span::Whole},
+                                               {Span::FromChange, Span::Whole},
+                                               {Span::None, Span::Whole}};
+constexpr OneChangeRule BeginsToRise{// "ANN", "AAN"
+                                     NeverUp,
+                                     {Span::Whole, Span::Whole},
+                                     {Span::FromChange, Span::FromChange},
+                                     {Span::None, Span::None}};
+constexpr OneChangeRule StopsRising{// "NAA", "NNA"
+                                    NeverUp,
+                                    {Span::None, Span::None},
+                                    {Span::UntilChange, Span::UntilChange},
+                                    {Span::Whole, Span::Whole}};
+constexpr OneChangeRule BecomesCircumpolar{// "NCC", "NNC"
+                                           AlwaysUp,
+                                           {Span::None, Span::Whole},
+                                           {Span::UntilChange, Span::Whole},
+                                           {Span::Whole, Span::Whole}};
+
+const OneChangeRule& OneChangeRuleOf(std::string_view code)
+{
+    if (code.front() == Circumpolar)
+        return LeavesCircumpolarZone;
+    if (code.front() == NeverRises)
+        return BeginsToRise;
+    return code.back() == NeverRises ? StopsRising : BecomesCircumpolar;
 }
 
-// ---- Two changes of class ---------------------------------------------------------------------
+std::optional<TimeSpan> SpanOf(Span span, double change, const EventWindow& w)
+{
+    switch (span) {
+    case Span::Whole: return w.Whole();
+    case Span::FromChange: return TimeSpan{change - Margin, w.end};
+    case Span::UntilChange: return TimeSpan{w.start, change + Margin};
+    case Span::None: break;
+    }
+    return std::nullopt;
+}
+
+// Two changes of class.
 
 enum class Limit { Circumpolar, NeverRises };
 
@@ -111,9 +120,10 @@ Crossings FindCrossings(const EventSearch& search, const CrossingRule& rule)
     const TimeSpan afterTheDay{0, search.SearchEnd()};
 
     const double firstLimit = limitValue(rule.first);
-    const double p = rule.firstBeforeTheDay
-                         ? search.FindDeclinationCrossing(firstLimit, search.Declination(0), beforeTheDay)
-                         : search.FindDeclinationCrossing(firstLimit, search.Declination(1), afterTheDay);
+    const double p =
+        rule.firstBeforeTheDay
+            ? search.FindDeclinationCrossing(firstLimit, search.Declination(0), beforeTheDay)
+            : search.FindDeclinationCrossing(firstLimit, search.Declination(1), afterTheDay);
     const double secondLimit = limitValue(rule.second);
     if (!rule.secondFollowsFirst)
         return {p, search.FindDeclinationCrossing(secondLimit, search.Declination(1), afterTheDay)};
@@ -170,7 +180,8 @@ TwoChangePlan PlanTwoChanges(std::string_view code, Crossings c, const EventWind
     if (code == "NCN" || code == "CNC")
         return {true, true, {}, {whole}};
 
-    if (code.front() == NeverRises) { // "ACC", "AAC", "ANC": never up, rising and setting, circumpolar
+    // "ACC", "AAC", "ANC": never up, then rising and setting, then circumpolar
+    if (code.front() == NeverRises) {
         if (p == Before && qBeforeEnd)
             return {true, true, {}, {whole}};
         if (p == Before)
@@ -210,18 +221,25 @@ EventDays RiseSetOneChange(const EventSearch& search, std::string_view code)
         Contains(code, Circumpolar) ? search.CircumpolarLimit() : search.NeverRisesLimit();
     const double change = search.FindDeclinationCrossing(limit, search.Declination(0),
                                                          {-1, search.SearchEnd()});
-    const OneChangePlan plan = PlanOneChange(code, change, search.Window());
+    const OneChangeRule& rule = OneChangeRuleOf(code);
+    const EventWindow& window = search.Window();
+    const Moment moment = Locate(change, window);
+    const SpanPair& spans = moment == Moment::BeforeWindow ? rule.before
+                            : moment == Moment::InWindow   ? rule.within
+                                                           : rule.after;
+    const std::optional<TimeSpan> searched = SpanOf(spans.search, change, window);
+    const std::optional<TimeSpan> transitSpan = SpanOf(spans.transit, change, window);
 
-    EventChoice rise = EventChoice::Open(plan.preset);
-    EventChoice set = EventChoice::Open(plan.preset);
-    if (plan.search) {
+    EventChoice rise = EventChoice::Open(rule.preset);
+    EventChoice set = EventChoice::Open(rule.preset);
+    if (searched) {
         // The body's state at the start of the scan, not the code, says which marker stays.
-        const double marker = search.IsUpAt(plan.search->from) ? AlwaysUp : NeverUp;
+        const double marker = search.IsUpAt(searched->from) ? AlwaysUp : NeverUp;
         rise = EventChoice::Open(marker);
         set = EventChoice::Open(marker);
-        search.SearchCrossings(*plan.search, rise, set);
+        search.SearchCrossings(*searched, rise, set);
     }
-    const double transit = plan.transit ? search.TransitInWindow(*plan.transit) : NeverUp;
+    const double transit = transitSpan ? search.TransitInWindow(*transitSpan) : NeverUp;
     return {rise.Value(), transit, set.Value()};
 }
 

@@ -15,8 +15,9 @@ inline constexpr int FirstDayOffset = -1;
 inline constexpr int LastDayOffset = 2;
 constexpr int DayOfOffset(int k) { return k + 1 < 2 ? k + 1 : 2; }
 
-// Declinations at or beyond which a body never goes below (never comes above) an altitude: north
-// of the limit for a northern latitude, south of it for a southern one. Radians.
+// A declination at or beyond the circumpolar limit (towards the elevated pole) never goes below the
+// altitude; one at or beyond the never-rises limit (towards the other pole) never comes above it.
+// Signed radians.
 double CircumpolarLimit(double latitude, double altitude);
 double NeverRisesLimit(double latitude, double altitude);
 

@@ -80,7 +80,8 @@ float ToZoneHours(double t, double zoneHours)
 
 char VisibilityClass(double declination, double latitude, double altitude)
 {
-    // "Beyond" a limit means towards the elevated pole for both: compare with the signs turned north.
+    // With the signs turned as for a northern site, circumpolar lies above its limit and
+    // never-rising below its own.
     const double s = latitude < 0 ? -1.0 : 1.0;
     if (s * declination >= s * events::CircumpolarLimit(latitude, altitude))
         return Circumpolar;

@@ -16,7 +16,8 @@ struct EventContext {
     double daySiderealTime = 0; // Greenwich sidereal time at 0h UT of the day, radians
 };
 
-// Right ascension and declination at 0h UT of the day before [0], the day [1] and the day after [2].
+// Right ascension and declination at 0h UT of the day before [0], the day [1] and the day
+// after [2].
 using ThreeDayPositions = std::array<EquatorialPosition, 3>;
 
 // Hours of zone time counted from 0h of the day (negative or above 24 for events outside the civil
@@ -45,7 +46,7 @@ char VisibilityClass(double declination, double latitude, double altitude);
 // Rise, transit and set of a body against an altitude within the day's event window.
 //   dayMode: true for the window from zone midnight to midnight of the day, false for the window
 //            from zone noon of the day before to noon of the day.
-//   altitude: radians (-0.014544 for the Sun's rising, -0.009891 for stars, twilight altitudes ...).
+//   altitude: radians (-0.014544 for the Sun's rising, -0.009891 for stars, a twilight altitude).
 //   positions: the body at 0h UT of three consecutive days; right ascensions may pass through
 //              0 / 2 pi.
 //   Classifies the three days (VisibilityClass), refines approximate times by interpolation for a

@@ -40,7 +40,8 @@ HourWindow WindowHours(bool dayMode)
 
 bool IsMarker(float hours)
 {
-    return hours == static_cast<float>(astro::AlwaysUp) || hours == static_cast<float>(astro::NeverUp);
+    return hours == static_cast<float>(astro::AlwaysUp) ||
+           hours == static_cast<float>(astro::NeverUp);
 }
 
 AltitudeCurve::AltitudeCurve(const EventDay& day) : day_(day) {}

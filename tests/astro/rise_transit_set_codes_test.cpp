@@ -93,8 +93,9 @@ TEST(RiseTransitSet, EveryVisibilityCodeGivesTrueEventsOrMarkers)
                         const astro::RiseTransitSetTimes times =
                             astro::RiseTransitSet(day.context, dayMode, altitude, day.positions);
                         const std::string what =
-                            "code " + formed + (hemisphere > 0 ? " north" : " south") + ", zone " +
-                            std::to_string(zone) + ", sidereal time " + std::to_string(siderealTime) +
+                            "code " + formed + (hemisphere > 0 ? " north" : " south") +
+                            ", zone " + std::to_string(zone) + ", sidereal time " +
+                            std::to_string(siderealTime) +
                             (dayMode ? ", day mode" : ", night mode");
                         eventtest::ExpectSoundEvents(day, dayMode, altitude, times, what);
                         for (const Expected& e : fixedOutcomes) {
@@ -113,6 +114,55 @@ TEST(RiseTransitSet, EveryVisibilityCodeGivesTrueEventsOrMarkers)
     }
     for (const std::string& code : AllCodes())
         EXPECT_EQ(reached.count(code), 1u) << "code " << code << " never formed";
+}
+
+TEST(RiseTransitSet, ChangesOfClassKeepTheMarkerOfTheMissingKind)
+{
+    // Night windows (-0.5 to 0.5 day) at Greenwich with altitude 0. The body's right ascension
+    // stays 0; its upper culmination falls at `upperCulmination` days. A kind with no event in the
+    // window keeps the marker that the body's state implies.
+    constexpr float Time = 0; // a returned time, checked against the altitude curve
+    struct Case {
+        const char* code;
+        double latitudeDeg;
+        std::array<double, 3> declinationsDeg;
+        double upperCulmination;
+        float rise, set;
+        const char* what;
+    };
+    const std::vector<Case> cases{
+        {"CNN", 60, {31.5, 29.5, 27.5}, -0.02, AlwaysUp, Time,
+         "leaves the circumpolar zone; dips below at 0.43 and rises after the window"},
+        {"ANN", 60, {-31.5, -29.5, -27.5}, 0.45, Time, NeverUp,
+         "begins to rise at 0.40 and sets after the window"},
+        {"NCC", 60, {27, 31, 33}, 0, Time, NeverUp,
+         "below at the window's start, rises at -0.46 and is circumpolar from -0.30"},
+        {"ACC", 85, {-25, 6, 7}, -0.25, Time, AlwaysUp,
+         "rises between its two changes and is circumpolar from -0.06"},
+        {"CNA", 85, {7, 2, -20}, 0.45, AlwaysUp, Time,
+         "sets between its two changes and never rises after 0.41"},
+    };
+    for (const Case& c : cases) {
+        eventtest::EventDay day;
+        day.context = {astro::MakeSiteQuantities(c.latitudeDeg, 0, 0), 0,
+                       -astro::SiderealRate * c.upperCulmination};
+        for (int i = 0; i < 3; ++i)
+            day.positions[i] = {0, c.declinationsDeg[i] * DegToRad};
+        ASSERT_EQ(CodeOf(day, false, 0), c.code) << c.what;
+
+        const astro::RiseTransitSetTimes times =
+            astro::RiseTransitSet(day.context, false, 0, day.positions);
+        const std::string what = std::string(c.code) + ", " + c.what;
+        eventtest::ExpectSoundEvents(day, false, 0, times, what);
+        const auto expectKind = [&what](float got, float expected, const char* kind) {
+            if (expected == Time)
+                EXPECT_FALSE(eventtest::IsMarker(got)) << what << ": " << kind << " " << got;
+            else
+                EXPECT_EQ(got, expected) << what << ": " << kind;
+        };
+        expectKind(times.rise, c.rise, "rise");
+        expectKind(times.set, c.set, "set");
+    }
 }
 
 } // namespace

@@ -32,8 +32,8 @@ TEST(RiseTransitSet, VenusAtBostonAsInMeeusExample15a)
 {
     // Meeus, Astronomical Algorithms, example 15.a: Venus at Boston (42.3333 N, 71.0833 W),
     // 1988 March 20, h0 = -0.5667 deg; rise 12h25m26s, transit 19h40m30s, set 2h54m40s UT (the
-    // set on the evening of March 19 in local time). The same events in Eastern Standard Time (zone -5)
-    // come out 5 hours earlier; the evening set then lies before the zone's midnight.
+    // set on the evening of March 19 in local time). The same events in Eastern Standard Time
+    // (zone -5) come out 5 hours earlier; the evening set then lies before the zone's midnight.
     EventDay venus;
     venus.context = {astro::MakeSiteQuantities(42.3333, 71.0833, -5), 0, 177.74208 * DegToRad};
     venus.positions = {{{40.68021 * DegToRad, 18.04761 * DegToRad},
@@ -48,14 +48,15 @@ TEST(RiseTransitSet, VenusAtBostonAsInMeeusExample15a)
     };
     constexpr double Unchecked = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases{
-        {0, true, Hours(12, 25, 26), Hours(19, 40, 30), Hours(2, 54, 40), "UT, midnight to midnight"},
+        {0, true, Hours(12, 25, 26), Hours(19, 40, 30), Hours(2, 54, 40),
+         "UT, midnight to midnight"},
         {-5, false, Hours(12, 25, 26) - 5, Unchecked, Hours(2, 54, 40) - 5, "EST, noon to noon"},
     };
     for (const Case& c : cases) {
         EventDay day = venus;
         day.context.zoneHours = c.zoneHours;
-        const astro::RiseTransitSetTimes times =
-            astro::RiseTransitSet(day.context, c.dayMode, eventtest::StarRiseAltitude, day.positions);
+        const astro::RiseTransitSetTimes times = astro::RiseTransitSet(
+            day.context, c.dayMode, eventtest::StarRiseAltitude, day.positions);
         const std::string what = std::string("Venus 1988-03-20, ") + c.what;
         ExpectNear(times.rise, c.rise, 1 * HourMinute, what + ", rise", HourMinute, " min");
         ExpectNear(times.set, c.set, 1 * HourMinute, what + ", set", HourMinute, " min");
@@ -80,7 +81,8 @@ void ExpectSunTimes(const std::vector<SunCase>& cases, double altitude, double t
         const EventDay day = SunDay(astro::DateToJulian(c.date), c.latitudeDeg, c.westLongitudeDeg);
         const astro::RiseTransitSetTimes times =
             astro::RiseTransitSet(day.context, c.dayMode, altitude, day.positions);
-        const std::string what = std::string(c.source) + (c.dayMode ? " (day mode)" : " (night mode)");
+        const std::string what =
+            std::string(c.source) + (c.dayMode ? " (day mode)" : " (night mode)");
         ExpectNear(times.rise, c.rise, tolerance, what + ", rise", HourMinute, " min");
         ExpectNear(times.set, c.set, tolerance, what + ", set", HourMinute, " min");
         eventtest::ExpectSoundEvents(day, c.dayMode, altitude, times, what);
@@ -192,7 +194,8 @@ TEST(RiseTransitSet, DayWindowWestOfGreenwichIsClassifiedAtItsEnd)
                    astro::Pi + westLongitude - astro::SiderealRate * lowerCulmination};
     day.positions = {{{0, 36.2 * DegToRad}, {0, 33.2 * DegToRad}, {0, 30.2 * DegToRad}}};
 
-    const astro::RiseTransitSetTimes dayLine = astro::RiseTransitSet(day.context, true, 0, day.positions);
+    const astro::RiseTransitSetTimes dayLine =
+        astro::RiseTransitSet(day.context, true, 0, day.positions);
     eventtest::ExpectSoundEvents(day, true, 0, dayLine, "day mode");
     ExpectNear(dayLine.set, 24 * 1.13 - 5, 0.3, "set in the dip");
     ExpectNear(dayLine.rise, 24 * 1.17 - 5, 0.3, "rise after the dip");
@@ -212,7 +215,8 @@ TEST(RiseTransitSet, CircumpolarTransitLateInTheDayWindowIsFound)
     EventDay day;
     day.context = {astro::MakeSiteQuantities(60, -7.4, 0), 0, 6.2};
     day.positions = {{{0, 80 * DegToRad}, {0, 80 * DegToRad}, {0, 80 * DegToRad}}};
-    const double expected = 24 * (2 * astro::TwoPi - 6.2 + day.context.site.longitude) / astro::SiderealRate;
+    const double expected =
+        24 * (2 * astro::TwoPi - 6.2 + day.context.site.longitude) / astro::SiderealRate;
 
     const astro::RiseTransitSetTimes times =
         astro::RiseTransitSet(day.context, true, eventtest::StarRiseAltitude, day.positions);

@@ -113,8 +113,8 @@ void ExpectAlternation(const std::vector<Event>& events, const std::string& what
 {
     for (std::size_t i = 1; i < events.size(); ++i)
         EXPECT_NE(events[i].direction, events[i - 1].direction)
-            << what << ": two " << (events[i].direction > 0 ? "rises" : "sets") << " in a row at JD "
-            << events[i - 1].julianDay << " and " << events[i].julianDay;
+            << what << ": two " << (events[i].direction > 0 ? "rises" : "sets")
+            << " in a row at JD " << events[i - 1].julianDay << " and " << events[i].julianDay;
 }
 
 TEST(RiseTransitSet, AYearOfSunrisesAndSunsetsAlternatesAndSkipsNone)
