@@ -1,6 +1,5 @@
 #include "astro/rise_transit_set.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -8,7 +7,6 @@
 #include "astro/class_change_events.h"
 #include "astro/constants.h"
 #include "astro/event_search.h"
-#include "astro/interpolation.h"
 
 namespace astro {
 
