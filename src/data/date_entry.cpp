@@ -45,7 +45,7 @@ DateEntryResult ParseDateEntry(const QString& text, const DateEntryRules& rules)
             return Refused(" must be numeric");
         julian = std::floor(*number + JulianEntryNudge) + 0.5;
     } else {
-        const auto date = ReadCalendarText(text.trimmed(), rules.order, rules.presentYear);
+        const auto date = ReadCalendarText(text, rules.order, rules.presentYear);
         if (!date)
             return Refused(" not a valid date");
         julian = astro::DateToJulian(*date);
