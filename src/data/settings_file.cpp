@@ -29,6 +29,8 @@ bool LooksComplete(const QByteArray& bytes)
     return bytes.endsWith('\n') || bytes.endsWith('\r');
 }
 
+// NOCTIG.BAK holds the last complete settings when a rewrite of an earlier version, which renamed
+// the file away before writing the new one, was interrupted.
 QByteArray CurrentSettingsBytes(const QString& programFolder)
 {
     const std::optional<QByteArray> current = ReadWholeFile(PathIn(programFolder, SettingsFileName));
@@ -69,6 +71,8 @@ void ApplySettingsRecords(const std::vector<SettingsRecord>& records, Preference
 
 bool BelongsToGroup(const SettingsRecord& read, PreferenceGroup group)
 {
+    if (group == PreferenceGroup::Main)
+        return false; // the main keys are no group that a group rewrite replaces
     if (read.key == QLatin1String(LastImportKey))
         return group == PreferenceGroup::LastImport;
     const PreferenceKey* key = FindPreferenceKey(read.key);
@@ -93,25 +97,35 @@ std::vector<SettingsRecord> KeyRecords(const Preferences& record, PreferenceGrou
     return records;
 }
 
+std::vector<SettingsRecord> LastImportRecords(const LastImportList& lastImports)
+{
+    std::vector<SettingsRecord> records;
+    for (const QString& entry : lastImports) {
+        const QString name = FitSettingsText(entry, LastImportWidth);
+        if (!name.isEmpty())
+            records.push_back({QString::fromLatin1(LastImportKey), name, true});
+    }
+    return records;
+}
+
 std::vector<SettingsRecord> GroupRecords(PreferenceGroup group, const Preferences& record,
                                          const LastImportList& lastImports)
 {
-    if (group == PreferenceGroup::Haze) {
+    switch (group) {
+    case PreferenceGroup::Haze: {
         // The haze pseudo-mask saves the level in use, not the preferred HAZE field.
         Preferences haze = record;
         haze.HAZE = record.CurrentHaze;
         return KeyRecords(haze, group);
     }
-    if (group == PreferenceGroup::LastImport) {
-        std::vector<SettingsRecord> records;
-        for (const QString& entry : lastImports) {
-            const QString name = FitSettingsText(entry, LastImportWidth);
-            if (!name.isEmpty())
-                records.push_back({QString::fromLatin1(LastImportKey), name, true});
-        }
-        return records;
+    case PreferenceGroup::Printer:
+        return KeyRecords(record, group);
+    case PreferenceGroup::LastImport:
+        return LastImportRecords(lastImports);
+    case PreferenceGroup::Main:
+        break;
     }
-    return KeyRecords(record, group);
+    return {};
 }
 
 WriteResult ReplaceSettingsFile(const QString& programFolder,

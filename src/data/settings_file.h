@@ -38,8 +38,9 @@ WriteResult WritePreferences(const QString& programFolder, const Preferences& re
 
 // Rewrites the file with the records of one group replaced, moved to its end: HAZE with the
 // record's CurrentHaze (the level in use), the printer group from the record's printer fields,
-// LASTIMPORT with the non-blank entries of `lastImports`. Every other record is copied as read.
-// On failure the old file stays and the result holds the error.
+// LASTIMPORT with the non-blank entries of `lastImports`. Every other record is copied as read
+// (PreferenceGroup::Main, no group of its own, leaves every record as it is). On failure the old
+// file stays and the result holds the error.
 WriteResult WritePreferenceGroup(const QString& programFolder, PreferenceGroup group,
                                  const Preferences& record, const LastImportList& lastImports);
 

@@ -228,6 +228,7 @@ TEST(SettingsFileWrite, AGroupRewriteReplacesOnlyItsGroup)
         QList<QByteArray> removed;
         QList<QByteArray> appended;
     } cases[] = {
+        {PreferenceGroup::Main, {}, {}}, // no group of its own: the file stays as it is
         {PreferenceGroup::Haze, {R"("HAZE",20)"}, {R"("HAZE",33)"}},
         {PreferenceGroup::Printer,
          {R"("PRINTMARGIN",12)", R"("PRINTERORIENTATION",2)"},
