@@ -380,6 +380,9 @@ QFont Surface::CurrentFont() const
     QFont font = QGuiApplication::font();
     if (!state_.fontName.isEmpty())
         font.setFamilies({state_.fontName});
+    // Where the Windows font is missing, a fixed-pitch stand-in keeps columns of text aligned.
+    if (state_.fontName.contains(QStringLiteral("Courier"), Qt::CaseInsensitive))
+        font.setStyleHint(QFont::TypeWriter);
     if (state_.fontSize > 0)
         font.setPointSizeF(state_.fontSize);
     font.setBold(state_.fontBold);

@@ -20,8 +20,8 @@
 // - Outlines use the pen (draw width, line style); insides use the fill colour and fill style;
 //   polygons fill by the fill rule. Everything drawn obeys the draw mode.
 //
-// A point that is not a finite number makes its primitive draw nothing; coordinates far outside
-// the device are clamped so that a stray value can never stall the painter.
+// A coordinate that is not a number makes its primitive draw nothing; infinite or far-away
+// coordinates are clamped far outside the device, so that a stray value never stalls the painter.
 #include "ui/scale_mapping.h"
 #include "ui/surface_state.h"
 

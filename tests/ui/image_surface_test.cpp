@@ -179,6 +179,13 @@ TEST_F(ImageSurfaceTest, BoldTextIsWider)
     EXPECT_GT(surface.TextWidth(QStringLiteral("WWWWWWWW")), normal);
 }
 
+TEST_F(ImageSurfaceTest, CourierNewIsFixedPitchForColumnsOfText)
+{
+    surface.SetFontName(QStringLiteral("Courier New"));
+    surface.SetFontSize(10);
+    EXPECT_DOUBLE_EQ(surface.TextWidth(QStringLiteral("iiii")), surface.TextWidth(QStringLiteral("WWWW")));
+}
+
 TEST_F(ImageSurfaceTest, CirclesTakeTheirRadiusInXUnitsAndStayRound)
 {
     // 2 pixels per x unit but 4 per y unit: the circle is still round on the device.

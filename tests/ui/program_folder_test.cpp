@@ -59,15 +59,14 @@ TEST_F(ProgramFolderTest, WritabilityIsTried)
     EXPECT_EQ(QDir(bin()).entryList(QDir::Files).size(), 4) << "the probe leaves nothing behind";
 }
 
-TEST_F(ProgramFolderTest, OverrideReplacesTheProgramFolder)
+TEST_F(ProgramFolderTest, OverridesNestAndGiveTheFolderWithoutTrailingSeparator)
 {
-    const QString real = ui::ProgramFolder();
+    const ui::ProgramFolderOverride outer(bin());
     {
-        const ui::ProgramFolderOverride folder(bin() + QStringLiteral("/"));
-        EXPECT_EQ(ui::ProgramFolder(), bin());
+        const ui::ProgramFolderOverride inner(user() + QStringLiteral("/"));
+        EXPECT_EQ(ui::ProgramFolder(), user());
     }
-    EXPECT_EQ(ui::ProgramFolder(), real);
-    EXPECT_FALSE(real.endsWith(QLatin1Char('/')));
+    EXPECT_EQ(ui::ProgramFolder(), bin());
 }
 
 } // namespace
