@@ -9,19 +9,16 @@ namespace astro::events {
 
 namespace {
 
-// Refinement gives up after this many rounds and accepts a correction below this many days.
-constexpr int RefinementRounds = 5;
-constexpr float ConvergedCorrection = 0.005f;
-
-// The correction's hour angle carries k / 366.242 radians per day of offset (about 38 s of time
-// each); event times have always included it.
-constexpr double OffsetHourAngle = 1.0 / 366.242;
+// The first estimate comes from the transit formula; Newton's steps on the interpolated track then
+// follow until the step is below a tenth of a second. A grazing track can need many steps.
+constexpr int RefinementRounds = 30;
+constexpr double ConvergedCorrection = 1e-6;
 
 // Crossings are scanned in fiftieths of a span, up to this far past its end, and halved down to
-// this precision (days).
+// this precision (days): under half a second, so a scanned event lies on the track.
 constexpr int ScanSteps = 50;
 constexpr double ScanOvershoot = 0.001;
-constexpr double SearchPrecision = 0.0001;
+constexpr double SearchPrecision = 0.000005;
 
 // A very short or empty span would otherwise scan its overshoot in vanishing steps.
 constexpr double MinimumScanStep = 0.00001;
@@ -127,6 +124,24 @@ double EventSearch::ApproximateTransit(int day, int k) const
 
 double EventSearch::RefineEvent(double m, int k, EventKind kind) const
 {
+    // The classic estimate: the transit nearest day offset k, moved by the crossing's hour angle,
+    // both taken from the position at m.
+    const double declination0 = DeclinationAt(m);
+    const char visibility0 = ClassOf(declination0);
+    if (visibility0 == NeverRises)
+        return NeverUp;
+    if (visibility0 == Circumpolar && kind != EventKind::Transit)
+        return AlwaysUp;
+    m = (RightAscensionAt(m) + site_.longitude - siderealTime_) / TwoPi + k;
+    if (kind != EventKind::Transit) {
+        const double x = CrossingHourAngleCosine(declination0);
+        if (x <= -1 || x >= 1)
+            return NeverUp;
+        m += static_cast<int>(kind) * ArcCos(x) / TwoPi;
+    }
+
+    // Newton's method on the track itself: position, hour angle and altitude all at the current
+    // estimate, so that the result is the crossing of the interpolated track.
     for (int round = 0; round < RefinementRounds; ++round) {
         const double rightAscension = RightAscensionAt(m);
         const double declination = DeclinationAt(m);
@@ -135,27 +150,20 @@ double EventSearch::RefineEvent(double m, int k, EventKind kind) const
             return NeverUp;
         if (visibility == Circumpolar && kind != EventKind::Transit)
             return AlwaysUp;
-
-        const double transit = (rightAscension + site_.longitude - siderealTime_) / TwoPi + k;
-        if (kind == EventKind::Transit) {
-            m = transit;
-        } else {
-            const double x = CrossingHourAngleCosine(declination);
-            if (x <= -1 || x >= 1)
-                return NeverUp;
-            m = transit + static_cast<int>(kind) * ArcCos(x) / TwoPi;
-        }
-
-        // Newton's step in time; only its size decides the end, and it improves the result.
-        const double hourAngle = HourAngleAt(m, rightAscension) + k * OffsetHourAngle;
+        const double hourAngle = HourAngleAt(m, rightAscension);
+        // dh/dt = -cos(dec) cos(lat) sin(H) / cos(h) x dH/dt.
+        const double altitude = AltitudeOf(hourAngle, declination, site_.latitude);
         const double correction =
             kind == EventKind::Transit
-                ? -NormSignedRadians(hourAngle) / TwoPi
-                : (AltitudeOf(hourAngle, declination, site_.latitude) - altitude_)
-                      / (TwoPi * std::cos(declination) * std::cos(site_.latitude)
-                         * std::sin(hourAngle));
-        if (std::fabs(static_cast<float>(correction)) < ConvergedCorrection)
-            return m + correction;
+                ? -NormSignedRadians(hourAngle) / SiderealRate
+                : (altitude - altitude_) * std::cos(altitude)
+                      / (SiderealRate * std::cos(declination) * std::cos(site_.latitude) * std::sin(hourAngle));
+        // A flat track (the body grazing the altitude) gives no usable step: keep the estimate.
+        if (!std::isfinite(correction) || std::fabs(correction) > 0.5)
+            return m;
+        m += correction;
+        if (std::fabs(correction) < ConvergedCorrection)
+            return m;
     }
     return m;
 }
