@@ -130,3 +130,16 @@ TEST(BatchArguments, BadInputGivesOneLineAndStatusTwo)
         EXPECT_TRUE(result.out.empty());
     }
 }
+
+TEST(BatchSites, ASiteByNameFromTheProgramFolder)
+{
+    const std::string folder = NOCTIGRAM_PROGRAM_DIR;
+    const auto byName = RunBatchCommand({"events", "--object", "Sun", "--from", "2025-03-01", "--days", "2", "--site",
+                                         "London", "--program-folder", folder});
+    ASSERT_EQ(byName.status, 0) << byName.err;
+    EXPECT_EQ(Lines(byName.out).size(), 3u);
+    const auto missing = RunBatchCommand({"events", "--object", "Sun", "--from", "2025-03-01", "--days", "2", "--site",
+                                          "Atlantis", "--program-folder", folder});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("site not found"), std::string::npos);
+}

@@ -1,14 +1,24 @@
 #include "batch/site_options.h"
 
+#include <QString>
 #include <cmath>
+
+#include "data/sites_file.h"
 
 namespace batch {
 
 BatchSite ReadSite(const Arguments& args, const std::string& executableFolder)
 {
-    (void)executableFolder;
-    if (args.Has("site"))
-        throw UsageError("--site needs SITES.DAT support, which this build lacks; give --lat and --west-longitude");
+    if (args.Has("site")) {
+        if (args.Has("lat") || args.Has("west-longitude") || args.Has("hours-from-ut"))
+            throw UsageError("--site and --lat/--west-longitude/--hours-from-ut exclude each other");
+        const std::string name = args.Text("site");
+        const std::string folder = args.OptionalText("program-folder").value_or(executableFolder);
+        const auto found = data::FindSite(QString::fromStdString(folder), QString::fromStdString(name).trimmed());
+        if (!found)
+            throw UsageError("site not found in " + folder + "/SITES.DAT: " + name);
+        return {found->latitude, found->westLongitude, found->hoursFromUt};
+    }
     BatchSite site;
     site.latitudeDeg = args.Number("lat");
     site.westLongitudeDeg = args.Number("west-longitude");
