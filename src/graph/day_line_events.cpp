@@ -1,0 +1,54 @@
+#include "graph/day_line_events.h"
+
+#include "astro/constants.h"
+
+namespace graph {
+
+namespace {
+
+astro::ThreeDayPositions ObjectPositions(const astro::DayWindow& window)
+{
+    return {{{window[0].objectRa, window[0].objectDec},
+             {window[1].objectRa, window[1].objectDec},
+             {window[2].objectRa, window[2].objectDec}}};
+}
+
+} // namespace
+
+astro::DayWindow WithObjectPositions(const astro::DayWindow& window, GraphType type)
+{
+    astro::DayWindow result = window;
+    for (astro::DailyEphemeris& day : result) {
+        if (type == GraphType::Sun) {
+            day.objectRa = day.sunRa;
+            day.objectDec = day.sunDec;
+        } else if (type == GraphType::Moon) {
+            day.objectRa = day.moonRa;
+            day.objectDec = day.moonDec;
+        }
+    }
+    return result;
+}
+
+DayLineEvents DayLineEventsOf(GraphType type, const astro::DayWindow& window, const astro::EventContext& context,
+                              bool dayMode, const astro::TwilightAltitudes& twilight,
+                              std::optional<double> hazeDegrees)
+{
+    DayLineEvents events;
+    events.sunMoon = astro::SunAndMoonEvents(window, context, dayMode, twilight);
+    const astro::ThreeDayPositions object = ObjectPositions(window);
+    if (type == GraphType::Fixed) {
+        const astro::RiseTransitSetTimes times = astro::RiseTransitSet(context, dayMode, astro::StarRiseAltitude, object);
+        events.ObjectRise = times.rise;
+        events.ObjectTransit = times.transit;
+        events.ObjectSet = times.set;
+    }
+    if (hazeDegrees) {
+        const astro::RiseTransitSetTimes level =
+            astro::RiseTransitSet(context, dayMode, *hazeDegrees * astro::DegToRad, object);
+        events.hazeLevel = RiseSetTimes{level.rise, level.set};
+    }
+    return events;
+}
+
+} // namespace graph

@@ -1,0 +1,47 @@
+#include "graph/graph_run.h"
+
+#include "astro/run_object.h"
+#include "ui/message_box.h"
+
+#include <memory>
+
+namespace graph {
+
+namespace {
+
+// The object columns of the run; nothing for a type whose run is not here.
+std::unique_ptr<astro::RunObject> RunObjectFor(const GraphState& state)
+{
+    switch (state.Type) {
+    case GraphType::Sun:
+    case GraphType::Moon:
+        return std::make_unique<astro::NoRunObject>();
+    case GraphType::Fixed:
+        return std::make_unique<astro::FixedRunObject>(state.Fixed.rightAscension, state.Fixed.declination,
+                                                       state.Fixed.equinox, state.GraphStart, state.GraphFinish);
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool RunEphemeris(GraphState& state, const data::Preferences& preferences, GraphHost& host)
+{
+    const std::unique_ptr<astro::RunObject> object = RunObjectFor(state);
+    if (!object)
+        return false;
+    state.Twilight = astro::SetTwilightAltitudes(preferences.TWILIGHT.toStdString());
+    astro::DailyRunResult result;
+    host.RunWithProgress([&](const astro::RunProgress& progress) {
+        result = astro::DailyRun(state.GraphStart, state.GraphFinish, *object, progress);
+    });
+    if (result.convergenceFailure) {
+        ui::ShowMessage(QStringLiteral(" Convergence failure  - nothing to draw "));
+        return false;
+    }
+    state.Run = std::move(result);
+    return true;
+}
+
+} // namespace graph

@@ -1,0 +1,14 @@
+#pragma once
+// The ephemeris run of a graph type.
+#include "data/preferences.h"
+#include "graph/graph_host.h"
+#include "graph/graph_state.h"
+
+namespace graph {
+
+// Sets the twilight altitudes and fills the state's table for [GraphStart, GraphFinish] inside the
+// host's progress window. False, with the table unchanged, for a type whose run is not here, or
+// after " Convergence failure  - nothing to draw " when an orbit could not be solved.
+bool RunEphemeris(GraphState& state, const data::Preferences& preferences, GraphHost& host);
+
+} // namespace graph

@@ -1,0 +1,113 @@
+#include "graph/offscreen_graph.h"
+
+#include "graph/graph_setup.h"
+#include "graph/graph_site.h"
+#include "graph/paint_graph.h"
+#include "graph/rounding.h"
+#include "ui/message_box.h"
+
+#include <QPainter>
+
+namespace graph {
+
+OffscreenGraph::OffscreenGraph(const data::Preferences& preferences, QSize frameSize,
+                               std::optional<FrameMetrics> metrics)
+    : preferences_(preferences), frame_(frameSize), graph_(QSize()), status_(QSize()), legend_(QSize())
+{
+    metrics_ = metrics ? *metrics : MeasureFrameMetrics(frame_);
+}
+
+void OffscreenGraph::SetSite(const data::Site& site)
+{
+    state_.Site = SetupSite(site);
+}
+
+bool OffscreenGraph::Request(const GraphRequest& request)
+{
+    repaintRequested_ = false;
+    const bool accepted = RequestGraph(state_, preferences_, request, *this);
+    if (repaintRequested_)
+        Repaint();
+    return accepted;
+}
+
+void OffscreenGraph::Repaint()
+{
+    // A frame paint after a new layout paints the graph itself.
+    const bool graphPaintedWithFrame = state_.FrameRepaintPending;
+    PaintFrame(state_, preferences_, *this);
+    if (!graphPaintedWithFrame)
+        PaintGraph(state_, preferences_, *this);
+}
+
+bool OffscreenGraph::LoadCurrentObject()
+{
+    const GraphType type = GraphTypeFromName(preferences_.CurrentType);
+    bool loaded = false;
+    switch (type) {
+    case GraphType::Sun:
+    case GraphType::Moon:
+        loaded = true;
+        break;
+    case GraphType::Fixed:
+        loaded = !state_.Fixed.name.trimmed().isEmpty();
+        if (!loaded)
+            ui::ShowMessage(QStringLiteral("Fixed object not found"));
+        break;
+    default:
+        break;
+    }
+    if (loaded)
+        state_.Bands = SetBandLevels(preferences_.DAYPIXELS, type);
+    return loaded;
+}
+
+FrameArea OffscreenGraph::PlaceFrame()
+{
+    return {frame_.PixelWidth() * metrics_.twipsPerPixelX, frame_.PixelHeight() * metrics_.twipsPerPixelY, metrics_};
+}
+
+QRect OffscreenGraph::PixelRect(const TwipsRect& rect) const
+{
+    return QRect(RoundInt(rect.left / metrics_.twipsPerPixelX), RoundInt(rect.top / metrics_.twipsPerPixelY),
+                 RoundInt(rect.width / metrics_.twipsPerPixelX), RoundInt(rect.height / metrics_.twipsPerPixelY));
+}
+
+void OffscreenGraph::ApplyLayout(const FrameLayout& layout)
+{
+    layout_ = layout;
+    graphShown_ = layout.placed && state_.Geometry.Drawable();
+    graph_.Resize(graphShown_ ? QSize(state_.Geometry.PictureWidth, state_.Geometry.PictureHeight) : QSize());
+    status_.Resize(layout.placed ? PixelRect(layout.status).size() : QSize());
+    legend_.Resize(layout.legendShown ? PixelRect(layout.legend).size() : QSize());
+}
+
+void OffscreenGraph::ClearFrame()
+{
+    frame_.Cls();
+    status_.Cls();
+    legend_.Cls();
+}
+
+void OffscreenGraph::ClearGraph()
+{
+    graphShown_ = false;
+    status_.Cls();
+}
+
+QImage OffscreenGraph::FrameImage() const
+{
+    QImage image = frame_.Image();
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    if (layout_.legendShown)
+        painter.drawImage(PixelRect(layout_.legend).topLeft(), legend_.Image());
+    if (layout_.placed)
+        painter.drawImage(PixelRect(layout_.status).topLeft(), status_.Image());
+    if (graphShown_)
+        painter.drawImage(PixelRect(layout_.graph).topLeft(), graph_.Image());
+    return image;
+}
+
+} // namespace graph
