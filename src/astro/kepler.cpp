@@ -8,9 +8,8 @@ namespace astro {
 
 namespace {
 
-constexpr int BinarySearchSteps = 53;
-
-double SignOf(double x) { return (x > 0) - (x < 0); }
+constexpr int StepLimit = 100;
+constexpr double Settled = 1e-15;
 
 } // namespace
 
@@ -29,11 +28,22 @@ double SolveKepler(double meanAnomaly, double eccentricity)
     if (secondHalf)
         m = TwoPi - m;
 
-    double e = Pi / 2;
-    double step = Pi / 4;
-    for (int i = 0; i < BinarySearchSteps; ++i) {
-        e += step * SignOf(m - (e - eccentricity * std::sin(e)));
-        step /= 2;
+    // f(E) = E - e sin E - M rises on [0, Pi] from -M to Pi - M: Newton's steps inside the
+    // bracket of the root, a halving of the bracket whenever a step would leave it.
+    double low = 0, high = Pi;
+    double e = m + eccentricity * std::sin(m);
+    for (int i = 0; i < StepLimit; ++i) {
+        const double f = e - eccentricity * std::sin(e) - m;
+        if (f == 0)
+            break;
+        (f > 0 ? high : low) = e;
+        double next = e - f / (1 - eccentricity * std::cos(e));
+        if (!(next > low && next < high))
+            next = (low + high) / 2;
+        const bool settled = std::fabs(next - e) <= Settled;
+        e = next;
+        if (settled)
+            break;
     }
     return secondHalf ? -e : e;
 }

@@ -15,9 +15,10 @@ inline constexpr double MeanMotionAtOneAuDeg = GaussianConstant * RadToDeg;
 //   julianDay, perihelionTime: Julian days; period: days, above 0. Returns radians, not reduced.
 double MeanAnomalyAt(double julianDay, double perihelionTime, double period);
 
-// Eccentric anomaly E with E - e sin E = M, by Sinnott's binary search (Meeus, Astronomical
-// Algorithms, ch. 30, third method): 53 halvings of the interval, exact to double precision for
-// every e below 1, with no convergence test and no iteration that can run away.
+// Eccentric anomaly E with E - e sin E = M (Meeus, Astronomical Algorithms, ch. 30): Newton's
+// method from E = M + e sin M, each step held inside the bracket of the root, which halves where a
+// step would leave it. The same root as Sinnott's binary search of 53 halvings to 1e-15, at a
+// quarter of its cost (the planet table solves seven orbits a day); converges for every e below 1.
 //   meanAnomaly: radians, any value (reduced first); eccentricity: [0, 1).
 //   Returns radians in [-Pi, Pi], of the sign of the reduced M in (-Pi, Pi].
 double SolveKepler(double meanAnomaly, double eccentricity);

@@ -28,6 +28,8 @@ TEST(SolveKepler, AgreesWithPublishedAndHighPrecisionSolutions)
         {3.0, 0.99, 3.0704106691175017486, 1e-15, "e = 0.99 near aphelion: 40-digit root"},
         {-2.0, 0.2, -2.1656464943842566622, 1e-15, "negative M: 40-digit root"},
         {-2.0 + 4 * astro::TwoPi, 0.2, -2.1656464943842566622, 1e-13, "M reduced from four turns on"},
+        {1e-6, 0.999999, 0.018061246621522216169, 1e-14, "e = 0.999999, M = 1e-6: 40-digit root"},
+        {1e-9, 0.9999999999, 0.0018170106286178887959, 1e-14, "e = 1 - 1e-10, M = 1e-9: 40-digit root"},
         {1.234, 0.0, 1.234, 1e-15, "circle: E = M"},
         {0.0, 0.5, 0.0, 1e-15, "M = 0"},
         {astro::Pi, 0.7, astro::Pi, 1e-15, "aphelion"},
@@ -36,8 +38,8 @@ TEST(SolveKepler, AgreesWithPublishedAndHighPrecisionSolutions)
         ExpectNear(SolveKepler(c.meanAnomaly, c.eccentricity), c.expected, c.tolerance, c.source);
 }
 
-// The binary search has a fixed number of steps, so even the most eccentric ellipses are solved to
-// the last bits: Kepler's equation itself must hold.
+// Newton's steps held inside the root's bracket solve even the most eccentric ellipses to the
+// last bits: Kepler's equation itself must hold.
 TEST(SolveKepler, SatisfiesKeplersEquationUpToTheMostEccentricOrbits)
 {
     for (double e : {0.0, 0.3, 0.9, 0.99, 0.999, 0.999999}) {
