@@ -16,6 +16,8 @@ struct DaySegment {
     int level = 0;         // thickness in pens; 0 is not drawn
     bool twilight = false; // drawn only while dusk is shown
     bool haze = false;     // broken while the haze is shown
+
+    bool operator==(const DaySegment&) const = default;
 };
 
 using DaySegments = std::vector<DaySegment>;

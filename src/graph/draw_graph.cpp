@@ -20,6 +20,7 @@ void LayOutGraph(GraphState& state, const data::Preferences& preferences, GraphH
     const FrameArea area = host.PlaceFrame();
     host.ApplyLayout(PositionFrameControls(state, preferences, area.width, area.height, area.metrics));
 
+    // A picture takes its new background at once, as it does when its colour is set.
     const GraphPictures pictures = host.Pictures();
     using ui::ColourFromWindowsRgb;
     const bool lunar = state.Type == GraphType::LunarCalendar;
@@ -27,6 +28,7 @@ void LayOutGraph(GraphState& state, const data::Preferences& preferences, GraphH
     pictures.frame.SetBackColour(ColourFromWindowsRgb(preferences.FRAMEBACKCOLOUR));
     pictures.status.SetBackColour(ColourFromWindowsRgb(preferences.STATUSBACKCOLOUR));
     pictures.graph.Cls();
+    pictures.frame.Cls();
     pictures.status.Cls();
     pictures.legend.Cls();
     host.SetCaption();

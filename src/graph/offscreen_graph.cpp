@@ -1,5 +1,6 @@
 #include "graph/offscreen_graph.h"
 
+#include "graph/draw_graph.h"
 #include "graph/graph_setup.h"
 #include "graph/graph_site.h"
 #include "graph/paint_graph.h"
@@ -38,6 +39,14 @@ void OffscreenGraph::Repaint()
     PaintFrame(state_, preferences_, *this);
     if (!graphPaintedWithFrame)
         PaintGraph(state_, preferences_, *this);
+}
+
+void OffscreenGraph::ResizeFrame(QSize frameSize)
+{
+    frame_.Resize(frameSize);
+    state_.LayoutCurrent = false;
+    DrawGraph(state_, preferences_, *this);
+    Repaint();
 }
 
 bool OffscreenGraph::LoadCurrentObject()

@@ -33,6 +33,9 @@ public:
     bool Request(const GraphRequest& request);
     // A repaint of both pictures, as after the window was uncovered.
     void Repaint();
+    // A new size of picFrame, as when the window is resized: laid out again from the first line and
+    // repainted from the same table.
+    void ResizeFrame(QSize frameSize);
 
     const QImage& GraphImage() const { return graph_.Image(); }
     const ui::ImageSurface& GraphSurface() const { return graph_; }

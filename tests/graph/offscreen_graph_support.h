@@ -1,0 +1,74 @@
+#pragma once
+// A graph drawn offscreen for a site and a month, and the pixel of a day line at an hour, placed by
+// the picture's geometry: line n covers LinePixels columns (landscape) or rows (portrait) from
+// n x LinePixels; hour t lies round((t - FirstHour) x HourPixels) from the time axis' start, upwards
+// in landscape.
+#include "astro/calendar.h"
+#include "data/preferences.h"
+#include "graph/offscreen_graph.h"
+#include "ui/windows_colour.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <cmath>
+
+namespace graph::testing {
+
+// Text as the system's font would not give it: 8 x 16 pixels for "X" at 96 dpi.
+inline const FrameMetrics FixedMetrics{15, 15, 120, 240};
+inline const QSize FrameSize(800, 600);
+
+inline data::Site SiteAt(const char* name, float latitude, float westLongitude, float hoursFromUt)
+{
+    data::Site site;
+    site.name = QString::fromLatin1(name);
+    site.latitude = latitude;
+    site.westLongitude = westLongitude;
+    site.hoursFromUt = hoursFromUt;
+    return site;
+}
+
+inline const data::Site London = SiteAt("London", 51.5f, 0.12f, 0);
+
+inline QString JulianText(int year, int month, int day)
+{
+    return QString::number(astro::DateToJulian({year, month, day}), 'f', 1);
+}
+
+// A request in Julian entry style from the first date for `days` days.
+inline GraphRequest RequestFrom(int year, int month, int day, int days = 30)
+{
+    GraphRequest request;
+    request.startText = JulianText(year, month, day);
+    request.finishText = QString::number(astro::DateToJulian({year, month, day}) + days, 'f', 1);
+    request.dateRules.julianStyle = true;
+    return request;
+}
+
+inline data::Preferences PreferencesFor(const char* type)
+{
+    data::Preferences preferences;
+    preferences.CurrentType = QString::fromLatin1(type);
+    return preferences;
+}
+
+inline QColor Colour(std::int32_t windowsRgb)
+{
+    return ui::ColourFromWindowsRgb(windowsRgb);
+}
+
+// Column and row of the picture at line n's middle (or `across` pixels into it) and hour t.
+inline QPoint PicturePoint(const GraphGeometry& g, int line, double hours, int across = -1)
+{
+    const int dayPixel = line * g.LinePixels + (across < 0 ? g.LinePixels / 2 : across);
+    const int timePixel = static_cast<int>(std::nearbyint((hours - g.FirstHour) * g.HourPixels));
+    return g.Landscape ? QPoint(dayPixel, g.PictureHeight - 1 - timePixel) : QPoint(timePixel, dayPixel);
+}
+
+inline QColor PixelAt(OffscreenGraph& graph, int line, double hours, int across = -1)
+{
+    return QColor(graph.GraphImage().pixel(PicturePoint(graph.State().Geometry, line, hours, across)));
+}
+
+} // namespace graph::testing
