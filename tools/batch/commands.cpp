@@ -3,13 +3,14 @@
 #include "batch/arguments.h"
 #include "batch/events_command.h"
 #include "batch/positions_command.h"
+#include "batch/render_command.h"
 
 namespace batch {
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: noctigram-batch events|positions|phases [options]; see README.md";
+    "usage: noctigram-batch events|positions|phases|render [options]; see README.md";
 
 } // namespace
 
@@ -27,6 +28,8 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
             PositionsCommand(rest, out);
         else if (command == "phases")
             PhasesCommand(rest, out);
+        else if (command == "render")
+            RenderCommand(rest, executableFolder, out);
         else
             throw UsageError("unknown command: " + command + " (" + Usage + ")");
         return 0;

@@ -1,0 +1,117 @@
+// noctigram-batch render: the graph written as PNG or PDF with the settings of the program folder.
+#include "batch/commands.h"
+
+#include "data/preferences.h"
+#include "support/temp_folder.h"
+#include "ui/windows_colour.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BatchOutput {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+BatchOutput RunBatchCommand(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    const int status = batch::RunBatch(args, ".", out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> RenderArgs(const testsupport::TempFolder& folder, const std::string& file,
+                                    std::vector<std::string> extra = {})
+{
+    std::vector<std::string> args{"render", "--type", "Sun", "--from", "2025-01-01", "--to", "2025-12-31",
+                                  "--out", folder.file(QString::fromStdString(file)).toStdString(), "--lat", "51.5",
+                                  "--west-longitude", "0.12", "--program-folder", folder.path().toStdString()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+// The default frame widens until every line of the year fits: 365 lines of 6 pixels.
+TEST(BatchRender, YearOfLondonAsPng)
+{
+    testsupport::TempFolder folder;
+    const BatchOutput result = RunBatchCommand(RenderArgs(folder, "london.png"));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QImage image(folder.file("london.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 365 * 6);
+    EXPECT_EQ(image.height(), 800);
+    EXPECT_EQ(result.out, "file,width,height\n" + folder.file("london.png").toStdString() + "," +
+                              std::to_string(image.width()) + ",800\n");
+
+    // The night colour fills the middle of the picture on a January night.
+    const data::Preferences defaults;
+    const QColor night = ui::ColourFromWindowsRgb(defaults.NIGHTCOLOUR);
+    int nightPixels = 0;
+    for (int x = 0; x < image.width(); ++x)
+        nightPixels += QColor(image.pixel(x, image.height() / 2)) == night ? 1 : 0;
+    EXPECT_GT(nightPixels, 100);
+}
+
+TEST(BatchRender, SettingsComeFromTheProgramFolder)
+{
+    testsupport::TempFolder folder;
+    folder.write("NOCTIG.DAT", "\"NIGHTCOLOUR\",255\r\n\"DISPLAY\",\"Portrait\"\r\n");
+    const BatchOutput result =
+        RunBatchCommand(RenderArgs(folder, "red.png", {"--width", "900", "--height", "700"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QImage image(folder.file("red.png"));
+    ASSERT_EQ(image.size(), QSize(900, 700));
+    bool red = false;
+    for (int y = 0; y < image.height() && !red; ++y)
+        red = QColor(image.pixel(image.width() / 2, y)) == QColor(255, 0, 0);
+    EXPECT_TRUE(red) << "a portrait graph has its midnight down the middle, in the night colour of NOCTIG.DAT";
+}
+
+TEST(BatchRender, PdfPage)
+{
+    testsupport::TempFolder folder;
+    const BatchOutput result = RunBatchCommand(RenderArgs(folder, "graph.PDF", {"--type", "Moon"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    QFile file(folder.file("graph.PDF"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST(BatchRender, BadArgumentsGiveOneLineAndStatusTwo)
+{
+    testsupport::TempFolder folder;
+    const std::vector<std::vector<std::string>> extras = {
+        {"--type", "Comet"},
+        {"--type", "Fixed"},                                  // no --ra, --dec
+        {"--type", "Fixed", "--ra", "25", "--dec", "10"},
+        {"--to", "2024-12-31"},                               // finish before start
+        {"--to", "2025-01-01"},                               // finish equal to start
+        {"--to", "2038-12-31"},                               // more than 5000 lines
+        {"--width", "10"},
+        {"--from", "2025-13-01"},
+    };
+    for (const auto& extra : extras) {
+        std::vector<std::string> args = RenderArgs(folder, "bad.png");
+        // Later options replace earlier ones of the same name.
+        args.insert(args.end(), extra.begin(), extra.end());
+        const BatchOutput result = RunBatchCommand(args);
+        EXPECT_EQ(result.status, 2) << extra.front() << " " << extra.back();
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_TRUE(result.out.empty());
+    }
+    const BatchOutput wrongFile = RunBatchCommand(RenderArgs(folder, "graph.jpg"));
+    EXPECT_EQ(wrongFile.status, 2);
+    const BatchOutput tooMany = RunBatchCommand(RenderArgs(folder, "bad.png", {"--to", "2038-12-31"}));
+    EXPECT_NE(tooMany.err.find("Timetable will be more than 5000 lines Please enter new dates"), std::string::npos)
+        << tooMany.err;
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "batch/image_file.h"
+
+#include "batch/arguments.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace batch {
+
+namespace {
+
+constexpr int ScreenDotsPerInch = 96;
+
+bool WritePdf(const QImage& image, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(ScreenDotsPerInch);
+    const QSizeF inches(double(image.width()) / ScreenDotsPerInch, double(image.height()) / ScreenDotsPerInch);
+    writer.setPageSize(QPageSize(inches, QPageSize::Inch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.drawImage(QPoint(0, 0), image);
+    return painter.end();
+}
+
+} // namespace
+
+ImageFileKind ImageFileKindOf(const std::string& path)
+{
+    const QString name = QString::fromStdString(path).toLower();
+    if (name.endsWith(QLatin1String(".png")))
+        return ImageFileKind::Png;
+    if (name.endsWith(QLatin1String(".pdf")))
+        return ImageFileKind::Pdf;
+    throw UsageError("--out must name a .png or .pdf file: " + path);
+}
+
+void WriteImageFile(const QImage& image, const std::string& path)
+{
+    const QString name = QString::fromStdString(path);
+    const bool written = ImageFileKindOf(path) == ImageFileKind::Png ? image.save(name, "PNG") : WritePdf(image, name);
+    if (!written)
+        throw UsageError("cannot write " + path);
+}
+
+} // namespace batch

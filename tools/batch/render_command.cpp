@@ -1,0 +1,162 @@
+#include "batch/render_command.h"
+
+#include "astro/calendar.h"
+#include "astro/constants.h"
+#include "batch/image_file.h"
+#include "batch/site_options.h"
+#include "data/settings_file.h"
+#include "graph/offscreen_graph.h"
+#include "ui/message_box.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace batch {
+
+namespace {
+
+constexpr int DefaultWidth = 1200;
+constexpr int DefaultHeight = 800;
+constexpr int SmallestSide = 200;
+// A bound on the picture when it grows to hold every line: 5000 lines of 10 pixels would not fit in
+// memory comfortably; lines beyond it are left out, as a window too small for them leaves them out.
+constexpr int LargestSide = 16384;
+
+// Fonts and images need a GUI application; the batch tool makes one on first use (tests have
+// their own). It lives until the process ends.
+void EnsureGuiApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "noctigram-batch";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+}
+
+graph::GraphType ReadGraphType(const Arguments& args)
+{
+    const std::string name = args.Text("type");
+    const graph::GraphType type = graph::GraphTypeFromName(QString::fromStdString(name));
+    if (name.empty() || (type != graph::GraphType::Sun && type != graph::GraphType::Moon &&
+                         type != graph::GraphType::Fixed))
+        throw UsageError("--type must be Sun, Moon or Fixed: " + name);
+    return type;
+}
+
+graph::FixedObjectChoice ReadFixedObject(const Arguments& args)
+{
+    const double hours = args.Number("ra");
+    const double degrees = args.Number("dec");
+    if (hours < 0 || hours >= 24)
+        throw UsageError("--ra must lie from 0 to 24 hours");
+    if (std::fabs(degrees) > 90)
+        throw UsageError("--dec must lie between -90 and 90");
+    graph::FixedObjectChoice object;
+    object.name = QString::fromStdString(args.OptionalText("name").value_or("Fixed object"));
+    object.rightAscension = hours * 15 * astro::DegToRad;
+    object.declination = degrees * astro::DegToRad;
+    object.equinox = args.OptionalNumber("equinox").value_or(2000);
+    return object;
+}
+
+data::Preferences ReadSettings(const std::string& folder)
+{
+    data::Preferences preferences;
+    data::LastImportList lastImports;
+    data::ReadPreferences(QString::fromStdString(folder), preferences, lastImports);
+    return preferences;
+}
+
+data::Site SiteRecord(const Arguments& args, const std::string& executableFolder)
+{
+    const BatchSite site = ReadSite(args, executableFolder);
+    data::Site record;
+    record.name = QString::fromStdString(args.OptionalText("site").value_or("Batch site"));
+    record.latitude = static_cast<float>(site.latitudeDeg);
+    record.westLongitude = static_cast<float>(site.westLongitudeDeg);
+    record.hoursFromUt = static_cast<float>(site.hoursFromUt);
+    return record;
+}
+
+// The dates as Julian day numbers, which the request reads in the Julian entry style.
+graph::GraphRequest RequestOf(const Arguments& args, const std::string& programFolder)
+{
+    auto julianText = [&](const char* option) {
+        return QString::number(astro::DateToJulian(args.Date(option)), 'f', 1);
+    };
+    graph::GraphRequest request;
+    request.startText = julianText("from");
+    request.finishText = julianText("to");
+    request.dateRules.julianStyle = true;
+    request.programFolder = QString::fromStdString(programFolder);
+    return request;
+}
+
+// Draws as "&Draw Graph" does; a refused request's message becomes the usage error.
+void DrawRequested(graph::OffscreenGraph& graph, const graph::GraphRequest& request)
+{
+    ui::MessageRecorder messages;
+    const bool accepted = graph.Request(request);
+    if (!messages.Messages().empty())
+        throw UsageError(messages.LastText().simplified().toStdString());
+    if (!accepted || !graph.State().EphemerisCurrent)
+        throw UsageError("nothing to draw");
+}
+
+// Widens (landscape) or heightens (portrait) the frame by the lines that did not fit.
+void GrowToShowEveryLine(graph::OffscreenGraph& graph, QSize frame, bool widthGiven, bool heightGiven)
+{
+    const graph::GraphGeometry& g = graph.State().Geometry;
+    const bool growable = g.Landscape ? !widthGiven : !heightGiven;
+    if (!growable || !g.Drawable() || g.VisibleDays >= g.DayCount)
+        return;
+    const int missing = (g.DayCount - g.VisibleDays) * g.LinePixels;
+    if (g.Landscape)
+        frame.setWidth(std::min(frame.width() + missing, LargestSide));
+    else
+        frame.setHeight(std::min(frame.height() + missing, LargestSide));
+    graph.ResizeFrame(frame);
+}
+
+} // namespace
+
+void RenderCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
+{
+    std::set<std::string> valueOptions = SiteOptionNames;
+    valueOptions.insert({"type", "from", "to", "out", "width", "height", "ra", "dec", "equinox", "name"});
+    const Arguments args(argv, valueOptions, {"dusk", "mask"});
+    const graph::GraphType type = ReadGraphType(args);
+    const std::string path = args.Text("out");
+    ImageFileKindOf(path);
+    const bool widthGiven = args.Has("width");
+    const bool heightGiven = args.Has("height");
+    const QSize frame(widthGiven ? args.WholeNumber("width", SmallestSide, LargestSide) : DefaultWidth,
+                      heightGiven ? args.WholeNumber("height", SmallestSide, LargestSide) : DefaultHeight);
+    const std::string programFolder = args.OptionalText("program-folder").value_or(executableFolder);
+    const data::Site site = SiteRecord(args, executableFolder);
+    const graph::GraphRequest request = RequestOf(args, programFolder);
+    const graph::FixedObjectChoice fixed = type == graph::GraphType::Fixed ? ReadFixedObject(args)
+                                                                           : graph::FixedObjectChoice{};
+
+    EnsureGuiApplication();
+    data::Preferences preferences = ReadSettings(programFolder);
+    preferences.CurrentType = graph::GraphTypeName(type);
+    graph::OffscreenGraph graph(preferences, frame);
+    graph.SetSite(site);
+    graph.State().Fixed = fixed;
+    graph.State().DuskShown = args.Has("dusk");
+    graph.State().MaskShown = args.Has("mask");
+    DrawRequested(graph, request);
+    GrowToShowEveryLine(graph, frame, widthGiven, heightGiven);
+
+    const QImage image = graph.FrameImage();
+    WriteImageFile(image, path);
+    out << "file,width,height\n" << path << ',' << image.width() << ',' << image.height() << '\n';
+}
+
+} // namespace batch
