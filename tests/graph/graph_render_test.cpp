@@ -89,6 +89,51 @@ TEST(GraphRender, MidnightSunLineIsDaylightFromEndToEnd)
         ASSERT_EQ(Name(PixelAt(*graph, 0, g.FirstHour + double(pixel) / g.HourPixels)), Name(day)) << pixel;
 }
 
+// With SHOWGAPS a line of more than 3 pixels starts with a pixel of background; smaller lines keep
+// their colour from edge to edge.
+TEST(GraphRender, GapsBetweenLines)
+{
+    const struct {
+        int dayPixels;
+        bool gaps;
+        ColourKey firstPixel;
+    } cases[] = {
+        {6, true, &data::Preferences::BACKCOLOUR},
+        {4, true, &data::Preferences::BACKCOLOUR},
+        {6, false, &data::Preferences::NIGHTCOLOUR},
+        {3, true, &data::Preferences::NIGHTCOLOUR},
+    };
+    for (const auto& c : cases) {
+        data::Preferences preferences = PreferencesFor("Sun");
+        preferences.DAYPIXELS = static_cast<std::int16_t>(c.dayPixels);
+        preferences.SHOWGAPS = data::FlagOf(c.gaps);
+        const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1));
+        const std::string what = std::to_string(c.dayPixels) + " pixels, gaps " + (c.gaps ? "on" : "off");
+        EXPECT_EQ(Name(PixelAt(*graph, 1, 0, 0)), Name(Colour(preferences.*c.firstPixel))) << what;
+        EXPECT_EQ(Name(PixelAt(*graph, 1, 0, c.dayPixels - 1)), Name(Colour(preferences.NIGHTCOLOUR))) << what;
+    }
+}
+
+// Dusk shows over twilight only while the toggle is on.
+TEST(GraphRender, DuskColourFollowsTheToggle)
+{
+    const data::Preferences preferences = PreferencesFor("Sun");
+    const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1));
+    auto duskPixels = [&] {
+        const GraphGeometry& g = graph->State().Geometry;
+        int count = 0;
+        for (int pixel = 0; pixel <= g.HourPixels * (g.LastHour - g.FirstHour); ++pixel)
+            count += PixelAt(*graph, 0, g.FirstHour + double(pixel) / g.HourPixels) == Colour(preferences.DUSKCOLOUR);
+        return count;
+    };
+    EXPECT_EQ(duskPixels(), 0);
+    graph->State().DuskShown = true;
+    graph->Repaint();
+    // About 40 minutes of dusk on each side of a London December night, at 24 pixels an hour, less
+    // the ticks at its limits.
+    EXPECT_GT(duskPixels(), 2 * 10);
+}
+
 TEST(GraphRender, EveryDayOfTheRangeGetsItsLine)
 {
     const data::Preferences preferences = PreferencesFor("Sun");
