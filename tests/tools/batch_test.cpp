@@ -110,7 +110,7 @@ TEST(BatchArguments, BadInputGivesOneLineAndStatusTwo)
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"eclipses"},
-        {"events", "--object", "Mars", "--from", "2025-01-01", "--days", "3", "--lat", "0", "--west-longitude", "0"},
+        {"events", "--object", "Pluto", "--from", "2025-01-01", "--days", "3", "--lat", "0", "--west-longitude", "0"},
         {"events", "--object", "Sun", "--from", "2025-02-30", "--days", "3", "--lat", "0", "--west-longitude", "0"},
         {"events", "--object", "Sun", "--from", "2025-01-01", "--days", "0", "--lat", "0", "--west-longitude", "0"},
         {"events", "--object", "Sun", "--from", "2025-01-01", "--days", "9999", "--lat", "0", "--west-longitude", "0"},

@@ -2,6 +2,7 @@
 
 #include "batch/arguments.h"
 #include "batch/events_command.h"
+#include "batch/meteor_activity_command.h"
 #include "batch/positions_command.h"
 #include "batch/render_command.h"
 
@@ -10,7 +11,7 @@ namespace batch {
 namespace {
 
 constexpr const char* Usage =
-    "usage: noctigram-batch events|positions|phases|render [options]; see README.md";
+    "usage: noctigram-batch events|positions|phases|render|meteor-activity [options]; see README.md";
 
 } // namespace
 
@@ -28,6 +29,8 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
             PositionsCommand(rest, out);
         else if (command == "phases")
             PhasesCommand(rest, out);
+        else if (command == "meteor-activity")
+            MeteorActivityCommand(rest, out);
         else if (command == "render")
             RenderCommand(rest, executableFolder, out);
         else

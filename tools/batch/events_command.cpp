@@ -6,30 +6,19 @@
 #include "astro/sidereal_time.h"
 #include "astro/standard_time.h"
 #include "batch/csv_time.h"
+#include "batch/object_option.h"
 #include "batch/site_options.h"
 
 namespace batch {
 
 namespace {
 
-enum class EventObject { Sun, Moon };
-
-EventObject ReadEventObject(const Arguments& args)
-{
-    const std::string name = args.Text("object");
-    if (name == "Sun")
-        return EventObject::Sun;
-    if (name == "Moon")
-        return EventObject::Moon;
-    throw UsageError("--object must be Sun or Moon: " + name);
-}
-
-void WriteRow(std::ostream& out, EventObject object, const astro::DayEvents& events, double dayJulian,
+void WriteRow(std::ostream& out, ObjectKind object, const astro::DayEvents& events, double dayJulian,
               double zoneHours, double labelJulian)
 {
     auto cell = [&](float hours) { return EventCell(hours, dayJulian, zoneHours); };
     out << DateText(labelJulian);
-    if (object == EventObject::Sun) {
+    if (object == ObjectKind::Sun) {
         out << ',' << cell(events.sunRise) << ',' << cell(events.sunTransit) << ',' << cell(events.sunSet) << ','
             << cell(events.nightCrossings.set) << ',' << cell(events.nightCrossings.rise) << ','
             << cell(events.duskCrossings.set) << ',' << cell(events.duskCrossings.rise);
@@ -39,6 +28,27 @@ void WriteRow(std::ostream& out, EventObject object, const astro::DayEvents& eve
     out << "\n";
 }
 
+// Any other object rises and sets at the altitude of a star, as the graph's ObjectRiseSet finds
+// it. A meteor radiant out of season on any of the three days has no events: empty cells.
+void WriteObjectRow(std::ostream& out, const astro::DayWindow& window, const astro::EventContext& context,
+                    bool dayMode, double zoneHours, double labelJulian)
+{
+    out << DateText(labelJulian);
+    astro::ThreeDayPositions positions;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (window[slot].objectRa == astro::NoValue) {
+            out << ",,,\n";
+            return;
+        }
+        positions[slot] = {window[slot].objectRa, window[slot].objectDec};
+    }
+    const astro::RiseTransitSetTimes times =
+        astro::RiseTransitSet(context, dayMode, astro::StarRiseAltitude, positions);
+    const double day = window[1].julianDay;
+    out << ',' << EventCell(times.rise, day, zoneHours) << ',' << EventCell(times.transit, day, zoneHours) << ','
+        << EventCell(times.set, day, zoneHours) << "\n";
+}
+
 } // namespace
 
 void EventsCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
@@ -46,7 +56,7 @@ void EventsCommand(const std::vector<std::string>& argv, const std::string& exec
     std::set<std::string> valueOptions = SiteOptionNames;
     valueOptions.insert({"object", "from", "days", "twilight"});
     const Arguments args(argv, valueOptions, {"day-mode"});
-    const EventObject object = ReadEventObject(args);
+    const BatchObject object = ParseObjectOption(args.Text("object"));
     const double firstLabel = astro::DateToJulian(args.Date("from"));
     const int days = args.WholeNumber("days", 1, 5000);
     const bool dayMode = args.Has("day-mode");
@@ -65,19 +75,24 @@ void EventsCommand(const std::vector<std::string>& argv, const std::string& exec
     // labelled by the evening's date, as the graph labels it.
     const double firstHour = dayMode ? 0.0 : -12.0;
     const double firstRecordDay = firstLabel + (dayMode ? 0 : 1);
-    astro::NoRunObject none;
-    const astro::DailyRunResult run = astro::DailyRun(firstRecordDay, firstRecordDay + days - 1, none);
+    const std::unique_ptr<astro::RunObject> runObject = MakeRunObject(object, firstLabel, firstLabel + days - 1);
+    const astro::DailyRunResult run = astro::DailyRun(firstRecordDay, firstRecordDay + days - 1, *runObject);
+    if (run.convergenceFailure)
+        throw UsageError(ConvergenceFailureText(run.lastGoodDay + 1));
 
-    out << (object == EventObject::Sun ? "date,rise,transit,set,night_start,night_end,dusk_start,dusk_end\n"
-                                       : "date,rise,transit,set\n");
+    out << (object.kind == ObjectKind::Sun ? "date,rise,transit,set,night_start,night_end,dusk_start,dusk_end\n"
+                                           : "date,rise,transit,set\n");
     for (int line = 0; line < days; ++line) {
         const std::size_t i = static_cast<std::size_t>(line + astro::RunMarginBefore);
         const astro::DayWindow window{run.table[i - 1], run.table[i], run.table[i + 1]};
         const double day = window[1].julianDay;
         context.daySiderealTime = astro::SiderealTimeAtZeroHours(day);
-        const astro::DayEvents events = astro::SunAndMoonEvents(window, context, dayMode, twilight);
         const double label = day + (site.hoursFromUt + firstHour - zone.zoneHours) / 24.0;
-        WriteRow(out, object, events, day, zone.zoneHours, label);
+        if (object.kind == ObjectKind::Sun || object.kind == ObjectKind::Moon)
+            WriteRow(out, object.kind, astro::SunAndMoonEvents(window, context, dayMode, twilight), day,
+                     zone.zoneHours, label);
+        else
+            WriteObjectRow(out, window, context, dayMode, zone.zoneHours, label);
     }
 }
 

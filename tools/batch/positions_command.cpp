@@ -11,6 +11,7 @@
 #include "astro/moon_position.h"
 #include "batch/arguments.h"
 #include "batch/csv_time.h"
+#include "batch/object_positions.h"
 
 namespace batch {
 
@@ -39,15 +40,18 @@ PositionRow MoonRow(double julianDay)
 void PositionsCommand(const std::vector<std::string>& argv, std::ostream& out)
 {
     const Arguments args(argv, {"object", "from", "days", "step"}, {});
-    const std::string object = args.Text("object");
-    if (object != "Sun" && object != "Moon")
-        throw UsageError("--object must be Sun or Moon: " + object);
+    const BatchObject object = ParseObjectOption(args.Text("object"));
     const double first = astro::DateToJulian(args.Date("from"));
     const int days = args.WholeNumber("days", 1, 5000);
     const double step = args.OptionalNumber("step").value_or(1.0);
     if (step <= 0 || step > days)
         throw UsageError("--step must be greater than 0 and at most --days");
-    PositionRow (*rowAt)(double) = object == "Sun" ? SunRow : MoonRow;
+    if (object.kind != ObjectKind::Sun && object.kind != ObjectKind::Moon) {
+        WriteObjectPositions(object, first, days, step, out);
+        return;
+    }
+    const bool sun = object.kind == ObjectKind::Sun;
+    PositionRow (*rowAt)(double) = sun ? SunRow : MoonRow;
 
     out << "jd,ra_j2000_deg,dec_j2000_deg,distance\n";
     for (double offset = 0; offset < days; offset += step) {
@@ -55,7 +59,7 @@ void PositionsCommand(const std::vector<std::string>& argv, std::ostream& out)
         const PositionRow row = rowAt(julianDay);
         char line[128];
         std::snprintf(line, sizeof line, "%.5f,%.6f,%.6f,%.*f\n", julianDay, row.j2000.rightAscension * astro::RadToDeg,
-                      row.j2000.declination * astro::RadToDeg, object == "Sun" ? 8 : 3, row.distance);
+                      row.j2000.declination * astro::RadToDeg, sun ? 8 : 3, row.distance);
         out << line;
     }
 }

@@ -3,7 +3,8 @@
 
 namespace batch {
 
-// positions --object Sun|Moon --from DATE --days N [--step DAYS]: J2000.0 positions at 0h UT.
+// positions --object OBJECT --from DATE --days N [--step DAYS]: J2000.0 positions from 0h UT on.
+// OBJECT: see ParseObjectOption; the columns of other objects: see WriteObjectPositions.
 void PositionsCommand(const std::vector<std::string>& args, std::ostream& out);
 
 // phases --from DATE --to DATE: the Moon's principal phases in time order.
