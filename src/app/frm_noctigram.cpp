@@ -1,44 +1,283 @@
 #include "app/frm_noctigram.h"
 
+#include "app/current_object.h"
+#include "app/frm_gen_stat.h"
+#include "app/graph_dates.h"
+#include "app/input_bar.h"
+#include "app/program_caption.h"
+#include "app/toolbar.h"
+#include "app/type_controls.h"
+#include "data/date_order.h"
+#include "graph/draw_graph.h"
+#include "graph/frame_metrics.h"
+#include "graph/graph_setup.h"
+#include "ui/clock.h"
+#include "ui/message_box.h"
+#include "ui/modal_window.h"
+#include "ui/picture_area.h"
+#include "ui/program_folder.h"
+#include "ui/windows_colour.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
 
 namespace {
-// The window's caption, also used by the about box.
-constexpr const char* ProgramCaption = "Noctigram 2.05";
+
+using app::InputBarPlace;
+
+ui::PictureArea* Picture(QWidget* parent, const char* name)
+{
+    auto* picture = new ui::PictureArea(parent);
+    picture->setObjectName(QLatin1String(name));
+    picture->hide();
+    return picture;
 }
+
+// The smallest window: 5700 twips wide, and high enough for the input bar down a side.
+constexpr double MinimumWidthTwips = 5700;
+constexpr double MinimumHeightTwips = 4600;
+constexpr double WindowFrameTwips = 700;
+// The first size: the input bar's design row with its gaps, and 4000 twips more than the least height.
+constexpr int DesignRowGaps = 13;
+constexpr double ExtraHeightTwips = 4000;
+
+} // namespace
 
 frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
 {
-    setObjectName("frmNoctigram");
-    setWindowTitle(ProgramCaption);
+    setObjectName(QStringLiteral("frmNoctigram"));
+    state_.Loading = true;
+    state_.DialogOpen = false;
+    // Escape (and the hidden E&xit button's Alt+X) close the window.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_X)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+
+    // A short-date order that is not recognised falls back to day, month, year: the window always starts.
+    dateOrder_ = data::DetectDateOrder();
+    setWindowTitle(QLatin1String(app::ProgramCaption));
+
+    BuildControls();
     BuildMenus();
-    resize(960, 720);
+    SizeWindow();
+
+    programFolder_ = ui::ProgramFolder();
+    preferences_ = data::LoadPreferenceSet(programFolder_);
+    for (QDateEdit* picker : {inputBar_->dtpStart, inputBar_->dtpFinish}) {
+        picker->setMinimumDate(QDate(data::EarliestYearText().toInt(), 1, 1));
+        picker->setMaximumDate(QDate(data::LatestYearText().toInt(), 12, 31));
+    }
+    if (data::IsOn(Working().GRAPHMAX))
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    state_.Site.SiteName.clear();
+    state_.Fixed = {};
+    // Without a settings file no site is current yet: start at the preferred one (SITE), not at
+    // the blank site's equator.
+    if (Working().CurrentSite.trimmed().isEmpty())
+        Working().CurrentSite = Working().SITE;
+    if (std::abs(Working().STARTOFFSET) > data::MaximumLines)
+        Working().STARTOFFSET = 0;
+
+    using ui::ColourFromWindowsRgb;
+    picGraph_->DrawingSurface().SetBackColour(ColourFromWindowsRgb(Working().BACKCOLOUR));
+    picFrame_->DrawingSurface().SetBackColour(ColourFromWindowsRgb(Working().FRAMEBACKCOLOUR));
+    picStatus_->DrawingSurface().SetBackColour(ColourFromWindowsRgb(Working().STATUSBACKCOLOUR));
+    picFrame_->DrawingSurface().Cls();
+
+    SetupNewObject();
+    SetupSite();
 }
 
-void frmNoctigram::BuildMenus()
+frmNoctigram::~frmNoctigram() = default;
+
+void frmNoctigram::BuildControls()
 {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("mnuFile");
-    file->addAction("Printer &Setup");
-    file->addAction("Page &Layout");
-    file->addAction("&Print");
-    file->addSeparator();
-    file->addAction("E&xit", this, &QWidget::close);
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    setCentralWidget(central);
+    inputBar_ = new app::InputBar(central);
+    toolbar_ = new app::Toolbar(central);
+    picFrame_ = Picture(central, "picFrame");
+    picLegend_ = Picture(picFrame_, "picLegend");
+    picStatus_ = Picture(picFrame_, "picStatus");
+    picGraph_ = Picture(picFrame_, "picGraph");
+    picGraphHScroll_ = Picture(picFrame_, "picGraphHScroll");
+    picGraphVScroll_ = Picture(picFrame_, "picGraphVScroll");
+    picFrame_->show();
 
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->setObjectName("mnuEdit");
-    for (const char* item : {"&Site Details", "&Fixed Objects", "&Moving Objects", "&Lists",
-                             "&Altitude Masks", "Me&teor Streams"})
-        edit->addAction(item);
-    edit->addSeparator();
-    edit->addAction("&Export ncx");
-    edit->addAction("&Import data");
-    edit->addSeparator();
-    edit->addAction("&Preferences");
+    app::InputBar* bar = inputBar_;
+    using ActivatedSignal = void (QComboBox::*)(int);
+    connect(bar->cboWhere, static_cast<ActivatedSignal>(&QComboBox::activated), this, &frmNoctigram::SiteChosen);
+    connect(bar->cboType, static_cast<ActivatedSignal>(&QComboBox::activated), this, &frmNoctigram::TypeChosen);
+    connect(bar->cboWhat, static_cast<ActivatedSignal>(&QComboBox::activated), this, &frmNoctigram::ObjectChosen);
+    connect(bar->dtpStart, &QDateEdit::dateChanged, this, &frmNoctigram::StartPicked);
+    connect(bar->dtpFinish, &QDateEdit::dateChanged, this, &frmNoctigram::FinishPicked);
+    connect(bar->txtStart, &QLineEdit::editingFinished, this, [this] { JulianDateEdited(true); });
+    connect(bar->txtFinish, &QLineEdit::editingFinished, this, [this] { JulianDateEdited(false); });
+    connect(bar->chkSummer, &QCheckBox::toggled, this, &frmNoctigram::SummerToggled);
+    connect(bar->cmdDrawGraph, &QPushButton::clicked, this, &frmNoctigram::DrawGraphPressed);
+    connect(bar->cmdChooseMask, &QPushButton::clicked, this, [this] { ShowNotAvailable(QStringLiteral("Altitude mask")); });
+    connect(toolbar_, &app::Toolbar::Pressed, this, &frmNoctigram::ToolButtonPressed);
+    ConnectScrollBar(picGraphHScroll_, app::ScrollOrientation::Horizontal);
+    ConnectScrollBar(picGraphVScroll_, app::ScrollOrientation::Vertical);
 
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->setObjectName("mnuHelp");
-    help->addAction("&Help File");
-    help->addAction("&Samples");
-    help->addAction("&About");
+    repaintTimer_.setSingleShot(true);
+    repaintTimer_.setInterval(0);
+    connect(&repaintTimer_, &QTimer::timeout, this, &frmNoctigram::RepaintGraph);
+    layoutTimer_.setSingleShot(true);
+    layoutTimer_.setInterval(0);
+    connect(&layoutTimer_, &QTimer::timeout, this, &frmNoctigram::ResizeWindow);
+}
+
+void frmNoctigram::SizeWindow()
+{
+    design_ = inputBar_->Design(TwipsPerPixelX(), TwipsPerPixelY());
+    const double menuHeight = menuBar()->sizeHint().height() * TwipsPerPixelY();
+    const double minimumHeight = std::max(MinimumHeightTwips, app::DesignColumnHeight(design_) + WindowFrameTwips);
+    setMinimumSize(int(MinimumWidthTwips / TwipsPerPixelX()), int((minimumHeight + menuHeight) / TwipsPerPixelY()));
+    const double width = app::DesignRowWidth(design_) + DesignRowGaps * app::InputGap;
+    resize(int(width / TwipsPerPixelX()), int((minimumHeight + menuHeight + ExtraHeightTwips) / TwipsPerPixelY()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = frameGeometry();
+        area.moveCenter(screen->availableGeometry().center());
+        move(area.topLeft());
+    }
+}
+
+void frmNoctigram::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (firstShown_)
+        return;
+    firstShown_ = true;
+    // The first graph is drawn once the window is on the screen, without waiting for an
+    // activation that the platform may never send.
+    QTimer::singleShot(0, this, &frmNoctigram::FinishStartup);
+}
+
+void frmNoctigram::FinishStartup()
+{
+    state_.Loading = false;
+    startup_ = false;
+    ResizeWindow();
+    graph::DrawGraph(state_, Working(), *this);
+}
+
+const app::PictureScrollBar& frmNoctigram::ScrollBar(app::ScrollOrientation orientation) const
+{
+    return orientation == app::ScrollOrientation::Horizontal ? horizontalBar_ : verticalBar_;
+}
+
+// ---- graph::GraphHost ---------------------------------------------------------------------------
+
+graph::GraphPictures frmNoctigram::Pictures()
+{
+    return {picGraph_->DrawingSurface(), picFrame_->DrawingSurface(), picStatus_->DrawingSurface(),
+            picLegend_->DrawingSurface()};
+}
+
+bool frmNoctigram::LoadCurrentObject()
+{
+    const app::ObjectLoad load = app::LoadCurrentObject(state_, Working(), Folder());
+    if (!load.loaded) {
+        if (!startup_ && !load.message.isEmpty())
+            ui::ShowMessage(load.message);
+        return false;
+    }
+    const graph::GraphType type = graph::GraphTypeFromName(Working().CurrentType);
+    if (type != graph::GraphType::LunarCalendar)
+        state_.Bands = graph::SetBandLevels(Working().DAYPIXELS, type);
+    return true;
+}
+
+graph::FrameArea frmNoctigram::PlaceFrame()
+{
+    PositionInputBar();
+    PositionToolbar();
+    graph::FrameArea area;
+    area.width = picFrame_->width() * TwipsPerPixelX();
+    area.height = picFrame_->height() * TwipsPerPixelY();
+    area.metrics = graph::MeasureFrameMetrics(picFrame_->DrawingSurface());
+    return area;
+}
+
+void frmNoctigram::ApplyLayout(const graph::FrameLayout& layout)
+{
+    frameLayout_ = layout;
+    picLegend_->setVisible(layout.placed && layout.legendShown);
+    if (layout.placed && layout.legendShown)
+        picLegend_->setGeometry(PixelRect(layout.legend));
+    picStatus_->setVisible(layout.placed);
+    if (layout.placed)
+        picStatus_->setGeometry(PixelRect(layout.status));
+
+    const bool graphShown = layout.placed && state_.Geometry.Drawable();
+    if (graphShown)
+        picGraph_->setGeometry(QRect(PixelRect(layout.graph).topLeft(),
+                                     QSize(state_.Geometry.PictureWidth, state_.Geometry.PictureHeight)));
+    picGraph_->setVisible(graphShown);
+    InitScrollBar(layout);
+}
+
+void frmNoctigram::ClearFrame()
+{
+    for (ui::PictureArea* picture : {picFrame_, picStatus_, picLegend_, picGraphHScroll_, picGraphVScroll_})
+        picture->DrawingSurface().Cls();
+}
+
+void frmNoctigram::ClearGraph()
+{
+    for (ui::PictureArea* picture : {picGraph_, picGraphHScroll_, picGraphVScroll_})
+        picture->hide();
+    picStatus_->DrawingSurface().Cls();
+}
+
+void frmNoctigram::RunWithProgress(const std::function<void(const astro::RunProgress&)>& run)
+{
+    frmGenStat progress(this, run);
+    ui::ExecModal(progress);
+}
+
+void frmNoctigram::SetBusy(bool busy)
+{
+    // Runs and paints nest; the pointer shows the hourglass until the outermost ends.
+    if (busy && busyDepth_++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!busy && busyDepth_ > 0 && --busyDepth_ == 0)
+        QApplication::restoreOverrideCursor();
+}
+
+void frmNoctigram::SetCaption()
+{
+    setWindowTitle(QLatin1String(app::ProgramCaption));
+}
+
+void frmNoctigram::FocusDrawButton()
+{
+    inputBar_->cmdDrawGraph->setFocus();
+}
+
+void frmNoctigram::ShowMainControls()
+{
+    toolbar_->Show(app::VisibleToolButtons(state_.Type, Working()));
+    const ui::ClockReading now = ui::Clock::Now();
+    const double nowJulian = app::JulianOfDate(now.utc.date()) + now.utc.time().msecsSinceStartOfDay() / 86400000.0;
+    toolbar_->Button(app::ToolButton::Now)
+        ->setEnabled(app::NowEnabled(state_.Type, state_.EphemerisCurrent, nowJulian, state_.StartDate,
+                                     state_.FinishDate));
+}
+
+void frmNoctigram::RequestRepaint()
+{
+    repaintTimer_.start();
 }

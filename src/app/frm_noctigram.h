@@ -1,12 +1,140 @@
 #pragma once
-// The main window: owns the selection and the state of the darkness graph.
-#include <QMainWindow>
+// The main window: owns the selection, the three preference records and the state of the
+// darkness graph for the whole run, holds the input bar, the toolbar, the menus and the graph's
+// pictures, and hands each of the user's actions to the graph code.
+#include "app/input_bar_layout.h"
+#include "app/picture_scroll_bar.h"
+#include "app/selection_change.h"
+#include "app/tool_button.h"
+#include "data/date_entry.h"
+#include "data/preferences_set.h"
+#include "graph/frame_layout.h"
+#include "graph/graph_host.h"
+#include "graph/graph_state.h"
 
-class frmNoctigram : public QMainWindow {
+#include <QMainWindow>
+#include <QTimer>
+
+class QAction;
+
+namespace app {
+class InputBar;
+class Toolbar;
+}
+namespace ui {
+class PictureArea;
+}
+
+class frmNoctigram : public QMainWindow, public graph::GraphHost {
     Q_OBJECT
 public:
+    // Starts the window (LoadWindow); the first graph is drawn once the window shows.
     explicit frmNoctigram(QWidget* parent = nullptr);
+    ~frmNoctigram() override;
+
+    const graph::GraphState& GraphState() const { return state_; }
+    const data::PreferenceSet& Preferences() const { return preferences_; }
+    const app::PictureScrollBar& ScrollBar(app::ScrollOrientation orientation) const;
+
+    // graph::GraphHost
+    graph::GraphPictures Pictures() override;
+    bool LoadCurrentObject() override;
+    graph::FrameArea PlaceFrame() override;
+    void ApplyLayout(const graph::FrameLayout& layout) override;
+    void ClearFrame() override;
+    void ClearGraph() override;
+    void RunWithProgress(const std::function<void(const astro::RunProgress&)>& run) override;
+    void SetBusy(bool busy) override;
+    void SetCaption() override;
+    void FocusDrawButton() override;
+    void ShowMainControls() override;
+    void RequestRepaint() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Start-up (frm_noctigram.cpp).
+    void BuildControls();
+    void SizeWindow();
+    void FinishStartup();
+    data::Preferences& Working() { return preferences_.WorkingPreferences; }
+    QString Folder() const { return programFolder_; }
+
+    // The selection (frm_noctigram_selection.cpp).
+    void SetupNewObject();
+    void SetupGraphType();
+    void SetupSite();
+    void InitialiseDates();
+    void LoadInputbarCombos();
+    void LoadWhatCombo();
+    void SiteChosen();
+    void TypeChosen();
+    void ObjectChosen();
+    void StartPicked();
+    void FinishPicked();
+    void JulianDateEdited(bool start);
+    void SummerToggled();
+    void DateEdited(app::SelectionChange change);
+    void DrawGraphPressed();
+    data::DateEntryRules DateRules() const;
+    bool JulianEntry() const;
+
+    // Layout and painting (frm_noctigram_layout.cpp).
+    void RefreshInputbar();
+    void PositionInputBar();
+    void PositionToolbar();
+    void ResizeWindow();
+    void RepaintGraph();
+    void RedrawGraph();
+    void HideTypeButtons();
+    double TwipsPerPixelX() const;
+    double TwipsPerPixelY() const;
+    QRect PixelRect(const graph::TwipsRect& rect) const;
+
+    // The scroll bars (frm_noctigram_scroll.cpp).
+    void ConnectScrollBar(ui::PictureArea* picture, app::ScrollOrientation orientation);
+    app::PictureScrollBar& Bar(app::ScrollOrientation orientation);
+    ui::PictureArea* ScrollPicture(app::ScrollOrientation orientation) const;
+    void InitScrollBar(const graph::FrameLayout& layout);
+    void ScrollReleased(app::ScrollOrientation orientation);
+
+    // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
+    void ToolButtonPressed(app::ToolButton button);
+    void ShowNotAvailable(const QString& item);
+    void ShowAbout();
+
+    data::PreferenceSet preferences_;
+    graph::GraphState state_;
+    QString programFolder_;
+    data::DateOrder dateOrder_ = data::DateOrder::DayMonthYear;
+    bool startup_ = true;   // LoadWindow and its first activation: failures fall back without a message
+    bool firstShown_ = false;
+
+    // The texts of the site, type and object boxes when last applied: choosing the same again does nothing.
+    QString lastSiteText_;
+    QString lastTypeText_;
+    QString lastObjectText_;
+
+    app::InputBar* inputBar_ = nullptr;
+    app::InputBarDesign design_;
+    app::InputBarLayout inputLayout_;
+    app::Toolbar* toolbar_ = nullptr;
+    ui::PictureArea* picFrame_ = nullptr;
+    ui::PictureArea* picGraph_ = nullptr;
+    ui::PictureArea* picStatus_ = nullptr;
+    ui::PictureArea* picLegend_ = nullptr;
+    ui::PictureArea* picGraphHScroll_ = nullptr;
+    ui::PictureArea* picGraphVScroll_ = nullptr;
+    app::PictureScrollBar horizontalBar_;
+    app::PictureScrollBar verticalBar_;
+    graph::FrameLayout frameLayout_;
+    QAction* mnuPageLayout_ = nullptr;
+    QAction* mnuPrint_ = nullptr;
+
+    QTimer repaintTimer_; // the window system's repaint after a draw, coalesced
+    QTimer layoutTimer_;  // the layout after a resize, coalesced
+    int busyDepth_ = 0;
 };

@@ -1,0 +1,34 @@
+#pragma once
+// The chosen object of the selection: its name among the current names of the preferences, the
+// names the object box lists for a type, and the loading of its record (LoadCurrentObject).
+#include "data/preferences.h"
+#include "graph/graph_state.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// The current name of the type's object (CurrentFixed, CurrentMoving, CurrentList, CurrentPlanet,
+// CurrentMeteor); empty for the types without one.
+QString CurrentObjectName(const data::Preferences& preferences, graph::GraphType type);
+void SetCurrentObjectName(data::Preferences& preferences, graph::GraphType type, const QString& name);
+
+// Whether the type has an object box to choose from.
+bool HasObjectBox(graph::GraphType type);
+
+// The names the object box lists for the type, in their file's order; empty for the types without
+// an object box.
+QStringList ObjectNames(graph::GraphType type, const QString& programFolder);
+
+struct ObjectLoad {
+    bool loaded = false;
+    QString message; // why not, for the user; empty when nothing is to be said
+};
+
+// Loads the record of the current object into the graph's state. "Moon", "Sun", "All Planets",
+// "Lunar Calendar" and "World map" have none to load; an unknown type fails without a message.
+ObjectLoad LoadCurrentObject(graph::GraphState& state, const data::Preferences& preferences,
+                             const QString& programFolder);
+
+} // namespace app

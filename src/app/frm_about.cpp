@@ -1,0 +1,45 @@
+#include "app/frm_about.h"
+
+#include "app/program_caption.h"
+#include "app/program_icon.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+constexpr int PictureSize = 64;
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QLatin1String(app::ProgramCaption));
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("picAbout"));
+    picture->setPixmap(app::ProgramPixmap(PictureSize));
+    auto* credit = new QLabel(QStringLiteral("%1: darkness graphs for planning the observing night")
+                                  .arg(QLatin1String(app::ProgramCaption)),
+                              this);
+    credit->setObjectName(QStringLiteral("lblCredit"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(picture);
+    layout->addWidget(credit);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect area = frameGeometry();
+        area.moveCenter(screen->availableGeometry().center());
+        move(area.topLeft());
+    }
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    accept();
+}

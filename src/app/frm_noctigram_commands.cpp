@@ -1,0 +1,127 @@
+// The main window's menus and toolbar buttons.
+#include "app/frm_about.h"
+#include "app/frm_noctigram.h"
+#include "app/help_file.h"
+#include "app/toolbar.h"
+#include "ui/message_box.h"
+#include "ui/modal_window.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+using app::ToolButton;
+
+QString WithoutAccelerator(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+// The display switch of a planet button.
+std::int16_t* PlanetSwitch(data::Preferences& preferences, ToolButton button)
+{
+    switch (button) {
+    case ToolButton::Mercury: return &preferences.DisplayMercury;
+    case ToolButton::Venus: return &preferences.DisplayVenus;
+    case ToolButton::Mars: return &preferences.DisplayMars;
+    case ToolButton::Jupiter: return &preferences.DisplayJupiter;
+    case ToolButton::Saturn: return &preferences.DisplaySaturn;
+    case ToolButton::Uranus: return &preferences.DisplayUranus;
+    case ToolButton::Neptune: return &preferences.DisplayNeptune;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void frmNoctigram::BuildMenus()
+{
+    const auto item = [this](QMenu* menu, const char* caption, const char* name, auto action) {
+        QAction* added = menu->addAction(QLatin1String(caption), this, action);
+        added->setObjectName(QLatin1String(name));
+        return added;
+    };
+    const auto notAvailable = [this](const char* caption) {
+        return [this, caption] { ShowNotAvailable(WithoutAccelerator(QLatin1String(caption))); };
+    };
+    const auto placeholder = [&](QMenu* menu, const char* caption, const char* name) {
+        return item(menu, caption, name, notAvailable(caption));
+    };
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    placeholder(file, "Printer &Setup", "mnuPrinterSetup");
+    mnuPageLayout_ = placeholder(file, "Page &Layout", "mnuPageLayout");
+    mnuPrint_ = placeholder(file, "&Print", "mnuPrint");
+    file->addSeparator();
+    item(file, "E&xit", "mnuExit", [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    placeholder(edit, "&Site Details", "mnuSiteDetails");
+    placeholder(edit, "&Fixed Objects", "mnuFixedObjects");
+    placeholder(edit, "&Moving Objects", "mnuMovingObjects");
+    placeholder(edit, "&Lists", "mnuLists");
+    placeholder(edit, "&Altitude Masks", "mnuAltitudeMasks");
+    placeholder(edit, "Me&teor Streams", "mnuMeteorStreams");
+    edit->addSeparator();
+    placeholder(edit, "&Export ncx", "mnuExport");
+    placeholder(edit, "&Import data", "mnuImport");
+    edit->addSeparator();
+    placeholder(edit, "&Preferences", "mnuPreferences");
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    item(help, "&Help File", "mnuHelpFile", [this] { app::OpenHelp(Folder()); });
+    placeholder(help, "&Samples", "mnuSamples");
+    item(help, "&About", "mnuAbout", [this] { ShowAbout(); });
+}
+
+void frmNoctigram::ShowNotAvailable(const QString& item)
+{
+    ui::ShowMessage(item + QStringLiteral(" is not available yet"));
+}
+
+void frmNoctigram::ShowAbout()
+{
+    frmAbout about(this);
+    ui::ExecModal(about);
+}
+
+void frmNoctigram::ToolButtonPressed(ToolButton button)
+{
+    switch (button) {
+    case ToolButton::Dusk:
+        state_.DuskShown = !state_.DuskShown;
+        break;
+    case ToolButton::Moon:
+        state_.MoonShown = !state_.MoonShown;
+        Working().DisplayMoon = data::FlagOf(state_.MoonShown);
+        break;
+    case ToolButton::Mask:
+        state_.MaskShown = !state_.MaskShown;
+        break;
+    case ToolButton::Grid:
+        state_.GridShown = !state_.GridShown;
+        break;
+    case ToolButton::Mercury:
+    case ToolButton::Venus:
+    case ToolButton::Mars:
+    case ToolButton::Jupiter:
+    case ToolButton::Saturn:
+    case ToolButton::Uranus:
+    case ToolButton::Neptune: {
+        std::int16_t* shown = PlanetSwitch(Working(), button);
+        *shown = data::FlagOf(!data::IsOn(*shown));
+        break;
+    }
+    default:
+        // The selection window, the sky views, the list's sort orders, the lunar calendar's and
+        // the world map's buttons open windows and displays of their own.
+        ShowNotAvailable(WithoutAccelerator(toolbar_->Button(button)->text()));
+        return;
+    }
+    // Toggles redraw from the table; nothing is computed again.
+    RedrawGraph();
+}
