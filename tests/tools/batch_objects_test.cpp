@@ -217,12 +217,16 @@ TEST_F(BatchObjects, BadObjectsGiveOneLineAndStatusTwo)
         {"missing.csv", "M,No a,2460000.5,10,20,30,,0.1,40,"},
         {"text.csv", "C,Text,2460000.5,ten,20,30,1,0.5,,"},
         {"hyperbolic-mp.csv", "M,Hyperbolic,2460000.5,10,20,30,,1.2,40,2.5"},
+        {"slope.csv", "M,Slope,2460000.5,10,20,30,,0.1,40,2.5,7,1.5"},
+        {"h-huge.csv", "C,Huge H,2460000.5,10,20,30,1,0.5,,,1e300,4"},
     };
     std::vector<std::string> objects = {"Pluto", "mars", "fixed:400,0", "fixed:10,95", "fixed:10", "fixed:a,b",
                                         "fixed:10,10,500", "elements:" + folder.file("absent.csv").toStdString(),
                                         "meteor:" + File("meteor-zhr.csv", "S,140,3.2,58,1.35,0.12,100.5,5,3,0,20,0.05,0.1"),
                                         "meteor:" + File("meteor-inf.csv", "S,140,3.2,58,1.35,0.12,100,5,3,inf,20,0.05,0.1"),
                                         "meteor:" + File("meteor-big.csv", "S,140,3.2,58,1.35,0.12,100,5,3,1e300,20,0.05,0.1"),
+                                        "meteor:" + File("meteor-slope.csv", "S,140,3.2,58,1.35,0.12,100,5,3,-2,20,0.05,0.1"),
+                                        "meteor:" + File("meteor-days.csv", "S,140,3.2,58,1.35,0.12,100,-5,3,0,20,0.05,0.1"),
                                         "meteor:" + File("meteor-short.csv", "S,140,3.2,58")};
     for (const auto& [name, line] : elementFiles)
         objects.push_back("elements:" + File(name.c_str(), line));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <fstream>
-#include <limits>
+#include <sstream>
 #include <optional>
 #include <vector>
 
@@ -39,6 +39,13 @@ std::vector<std::string> ReadFields(const std::string& path)
     return fields;
 }
 
+std::string Decimal(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 class FieldReader {
 public:
     FieldReader(std::string path, std::vector<std::string> fields) : path_(std::move(path)), fields_(std::move(fields)) {}
@@ -71,20 +78,22 @@ public:
         return *value;
     }
 
-    // Single-precision fields of the record: the value must stay finite as a float.
-    float Single(std::size_t index, const char* name) const
-    {
-        const float value = static_cast<float>(Number(index, name));
-        if (!std::isfinite(value))
-            throw UsageError(path_ + ": " + name + " is too large");
-        return value;
-    }
-
-    std::int32_t Long(std::size_t index, const char* name) const
+    // A single-precision field of the record, within the range the stream editor accepts.
+    float Single(std::size_t index, const char* name, double minimum, double maximum) const
     {
         const double value = Number(index, name);
-        if (value != std::floor(value) || std::fabs(value) > std::numeric_limits<std::int32_t>::max())
-            throw UsageError(path_ + ": " + name + " must be a whole number: " + fields_[index]);
+        if (value < minimum || value > maximum)
+            throw UsageError(path_ + ": " + name + " must lie between " + Decimal(minimum) + " and " + Decimal(maximum) +
+                             ": " + fields_[index]);
+        return static_cast<float>(value);
+    }
+
+    std::int32_t Long(std::size_t index, const char* name, std::int32_t minimum, std::int32_t maximum) const
+    {
+        const double value = Number(index, name);
+        if (value != std::floor(value) || value < minimum || value > maximum)
+            throw UsageError(path_ + ": " + name + " must be a whole number from " + std::to_string(minimum) + " to " +
+                             std::to_string(maximum) + ": " + fields_[index]);
         return static_cast<std::int32_t>(value);
     }
 
@@ -96,6 +105,7 @@ private:
 constexpr std::size_t ElementsFields = 10;
 constexpr std::size_t ElementsFieldsWithMagnitude = 12;
 constexpr std::size_t MeteorFields = 13;
+constexpr std::int32_t MaximumRate = 999999;
 
 } // namespace
 
@@ -129,8 +139,8 @@ astro::OrbitalElements ReadElementsFile(const std::string& path)
     elements.meanAnomaly = used(8, "M", minorPlanet);
     elements.semiMajorAxis = used(9, "a", minorPlanet);
     if (fields.size() == ElementsFieldsWithMagnitude) {
-        elements.absoluteMagnitude = read.Single(10, "H");
-        elements.magnitudeConstant = read.Single(11, "G_or_K");
+        elements.absoluteMagnitude = read.Single(10, "H", -100, 100);
+        elements.magnitudeConstant = read.Single(11, "G_or_K", -1, minorPlanet ? 1 : 50);
     }
     const astro::ElementsFault fault = astro::CheckOrbitalElements(elements);
     if (fault != astro::ElementsFault::None)
@@ -148,18 +158,18 @@ astro::MeteorStream ReadMeteorFile(const std::string& path)
     const FieldReader read(path, fields);
     astro::MeteorStream stream;
     stream.name = read.Text(0);
-    stream.solarLongitude = read.Single(1, "solar_longitude_deg");
-    stream.radiantRa = read.Single(2, "radiant_ra_hours");
-    stream.radiantDec = read.Single(3, "radiant_dec_deg");
-    stream.dailyRa = read.Single(4, "daily_ra_deg");
-    stream.dailyDec = read.Single(5, "daily_dec_deg");
-    stream.zhr = read.Long(6, "zhr");
-    stream.daysBefore = read.Single(7, "days_before");
-    stream.daysAfter = read.Single(8, "days_after");
-    stream.mainSlope = read.Single(9, "main_slope");
-    stream.backgroundZhr = read.Long(10, "background_zhr");
-    stream.slopeBefore = read.Single(11, "slope_before");
-    stream.slopeAfter = read.Single(12, "slope_after");
+    stream.solarLongitude = read.Single(1, "solar_longitude_deg", 0, 360);
+    stream.radiantRa = read.Single(2, "radiant_ra_hours", 0, 24);
+    stream.radiantDec = read.Single(3, "radiant_dec_deg", -90, 90);
+    stream.dailyRa = read.Single(4, "daily_ra_deg", -10, 10);
+    stream.dailyDec = read.Single(5, "daily_dec_deg", -10, 10);
+    stream.zhr = read.Long(6, "zhr", 0, MaximumRate);
+    stream.daysBefore = read.Single(7, "days_before", 0, 30);
+    stream.daysAfter = read.Single(8, "days_after", 0, 30);
+    stream.mainSlope = read.Single(9, "main_slope", 0, 99);
+    stream.backgroundZhr = read.Long(10, "background_zhr", 0, MaximumRate);
+    stream.slopeBefore = read.Single(11, "slope_before", 0, 99);
+    stream.slopeAfter = read.Single(12, "slope_after", 0, 99);
     return stream;
 }
 
