@@ -25,10 +25,8 @@ void OffscreenGraph::SetSite(const data::Site& site)
 
 bool OffscreenGraph::Request(const GraphRequest& request)
 {
-    repaintRequested_ = false;
     const bool accepted = RequestGraph(state_, preferences_, request, *this);
-    if (repaintRequested_)
-        Repaint();
+    Repaint();
     return accepted;
 }
 

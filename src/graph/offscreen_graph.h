@@ -29,7 +29,7 @@ public:
     // SetupSite: the site that an empty site box keeps.
     void SetSite(const data::Site& site);
 
-    // RequestGraph, then the repaint the window system makes after a draw.
+    // RequestGraph, then the repaint the window system makes of the pictures it cleared.
     bool Request(const GraphRequest& request);
     // A repaint of both pictures, as after the window was uncovered.
     void Repaint();
@@ -50,7 +50,6 @@ public:
     void ClearFrame() override;
     void ClearGraph() override;
     void RunWithProgress(const std::function<void(const astro::RunProgress&)>& run) override { run({}); }
-    void RequestRepaint() override { repaintRequested_ = true; }
 
 private:
     QRect PixelRect(const TwipsRect& rect) const;
@@ -64,7 +63,6 @@ private:
     ui::ImageSurface legend_;
     FrameLayout layout_;
     bool graphShown_ = false;
-    bool repaintRequested_ = false;
 };
 
 } // namespace graph

@@ -131,6 +131,16 @@ TEST_F(GraphRequestTest, ShortSpansAreDrawnAsThirtyDaysWheneverTheFinishIsSet)
     EXPECT_TRUE(state.EphemerisCurrent);
 }
 
+TEST_F(GraphRequestTest, ARepeatedRequestLaysOutAgainWithoutARun)
+{
+    ASSERT_EQ(Request(Dates("2460000", "2460100")), Messages{});
+    const astro::DailyEphemeris* table = graph.State().Run.table.data();
+    const QImage drawn = graph.GraphImage().copy();
+    ASSERT_EQ(Request(Dates("2460000", "2460100")), Messages{});
+    EXPECT_EQ(graph.State().Run.table.data(), table);
+    EXPECT_EQ(graph.GraphImage(), drawn);
+}
+
 TEST_F(GraphRequestTest, ANewFinishRecomputesTheTable)
 {
     ASSERT_EQ(Request(Dates("2460000", "2460100")), Messages{});
