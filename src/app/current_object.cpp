@@ -1,6 +1,9 @@
 #include "app/current_object.h"
 
 #include "astro/planet_tables.h"
+#include "data/elements_file.h"
+#include "data/meteor_streams_file.h"
+#include "data/positions_file.h"
 
 namespace app {
 
@@ -35,6 +38,25 @@ ObjectLoad NotFound(const char* message)
     return {false, QString::fromLatin1(message)};
 }
 
+QStringList Names(const data::RecordList& list)
+{
+    QStringList names;
+    for (const data::NamedRecord& entry : list.entries)
+        names << entry.name;
+    return names;
+}
+
+ObjectLoad LoadFixedObject(graph::GraphState& state, const QString& name, const QString& folder)
+{
+    const std::optional<data::FixedObject> object = data::FindFixedObject(folder, name);
+    const auto position = object ? data::FixedObjectPosition(*object) : std::nullopt;
+    if (!position)
+        return NotFound("Fixed object not found");
+    state.Fixed = {object->name.trimmed(), position->rightAscension, position->declination,
+                   data::FixedObjectEquinox(*object)};
+    return {true, {}};
+}
+
 } // namespace
 
 QString CurrentObjectName(const data::Preferences& preferences, GraphType type)
@@ -63,16 +85,19 @@ bool HasObjectBox(GraphType type)
     }
 }
 
-QStringList ObjectNames(GraphType type, const QString& /*programFolder*/)
+QStringList ObjectNames(GraphType type, const QString& programFolder)
 {
-    if (type == GraphType::Planet)
-        return PlanetNames();
-    // The object files of the other types are not read by this version yet.
-    return {};
+    switch (type) {
+    case GraphType::Planet: return PlanetNames();
+    case GraphType::Fixed: return Names(data::FillFixedList(programFolder, {}));
+    case GraphType::Moving: return Names(data::FillMovingList(programFolder, {}));
+    case GraphType::MeteorStream: return Names(data::FillMeteorList(programFolder, {}));
+    default: return {}; // the object lists of LIST.DAT are not read by this version yet
+    }
 }
 
-ObjectLoad LoadCurrentObject(graph::GraphState& /*state*/, const data::Preferences& preferences,
-                             const QString& /*programFolder*/)
+ObjectLoad LoadCurrentObject(graph::GraphState& state, const data::Preferences& preferences,
+                             const QString& programFolder)
 {
     switch (graph::GraphTypeFromName(preferences.CurrentType)) {
     case GraphType::Moon:
@@ -86,12 +111,16 @@ ObjectLoad LoadCurrentObject(graph::GraphState& /*state*/, const data::Preferenc
             return {true, {}};
         return NotFound("Planet not found");
     case GraphType::Fixed:
-        return NotFound("Fixed object not found");
+        return LoadFixedObject(state, preferences.CurrentFixed, programFolder);
     case GraphType::Moving:
+        if (data::FindOrbitalElements(programFolder, preferences.CurrentMoving))
+            return {true, {}};
         return NotFound("Moving object not found");
     case GraphType::List:
         return NotFound("List not found");
     case GraphType::MeteorStream:
+        if (data::FindMeteorStream(programFolder, preferences.CurrentMeteor))
+            return {true, {}};
         return NotFound("Meteor stream not found");
     case GraphType::Unknown:
         break;

@@ -57,7 +57,6 @@ void frmGenStat::showEvent(QShowEvent* event)
 
 void frmGenStat::reject()
 {
-    // The run cannot be interrupted: Escape and the close button wait for it.
     if (!running_)
         QDialog::reject();
 }

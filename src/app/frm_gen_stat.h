@@ -27,9 +27,11 @@ public:
     // The share of the run done, 0 to 100, as last drawn.
     int Percent() const { return percent_; }
 
+    // Escape and the close button wait for a run under way.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
-    void reject() override;
 
 private:
     void DrawProgress(int percent);

@@ -170,7 +170,14 @@ void frmNoctigram::FinishStartup()
     state_.Loading = false;
     startup_ = false;
     ResizeWindow();
+    DrawGraph();
+}
+
+void frmNoctigram::DrawGraph()
+{
     graph::DrawGraph(state_, Working(), *this);
+    // A new layout of a current table is drawn by the next repaint, as the window system would.
+    RequestRepaint();
 }
 
 const app::PictureScrollBar& frmNoctigram::ScrollBar(app::ScrollOrientation orientation) const

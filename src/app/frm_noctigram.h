@@ -59,6 +59,7 @@ private:
     void BuildControls();
     void SizeWindow();
     void FinishStartup();
+    void DrawGraph();
     data::Preferences& Working() { return preferences_.WorkingPreferences; }
     QString Folder() const { return programFolder_; }
 

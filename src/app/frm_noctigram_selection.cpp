@@ -150,7 +150,7 @@ void frmNoctigram::SiteChosen()
     Working().CurrentSite = text.trimmed();
     state_.Site = graph::SetupSite(site.value_or(data::Site{}));
     app::Invalidate(state_, SelectionChange::Site);
-    graph::DrawGraph(state_, Working(), *this);
+    DrawGraph();
 }
 
 void frmNoctigram::TypeChosen()
@@ -265,6 +265,7 @@ void frmNoctigram::DrawGraphPressed()
     request.programFolder = Folder();
     if (!graph::RequestGraph(state_, Working(), request, *this))
         return;
+    RequestRepaint();
     // A site typed into the box becomes the selection, as one chosen from its list does.
     if (!request.siteText.trimmed().isEmpty()) {
         Working().CurrentSite = request.siteText.trimmed();

@@ -82,7 +82,6 @@ InputBar::InputBar(QWidget* parent)
                        QStringLiteral("List"), QStringLiteral("Lunar Calendar"), QStringLiteral("Moon"),
                        QStringLiteral("Planet"), QStringLiteral("Sun"), QStringLiteral("World map"),
                        QStringLiteral("Meteor stream")});
-    cboType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmdChooseMask->setToolTip(QStringLiteral("(Optional) Select a colour coded altitude mask"));
     dtpWorldTime->setDisplayFormat(QStringLiteral("yyyy-MMM-dd  HH:mm"));
     dtpWorldTime->setCalendarPopup(true);

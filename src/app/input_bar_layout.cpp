@@ -58,9 +58,16 @@ struct Share {
 void Distribute(InputWidths& widths, double amount, std::initializer_list<Share> shares,
                 const InputBarContent& content)
 {
+    // A shortfall is taken whole from the controls on show (a type without a finish date has no
+    // finish to take it from), or the row would overlap.
+    double shownParts = 0;
     for (const Share& share : shares)
         if (Shown(share.control, content))
-            widths[Index(share.control)] += amount * share.part;
+            shownParts += share.part;
+    const double scale = amount < 0 && shownParts > 0 ? 1 / shownParts : 1;
+    for (const Share& share : shares)
+        if (Shown(share.control, content))
+            widths[Index(share.control)] += amount * share.part * scale;
 }
 
 // The widths of the row's controls, and whether the labels stay.

@@ -1,0 +1,290 @@
+// The main window driven end to end: start-up, the request, the graph it draws, and what each
+// change of the selection makes stale.
+#include "astro/calendar.h"
+#include "main_window_fixture.h"
+#include "ui/windows_colour.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <functional>
+#include <string>
+
+namespace apptest {
+namespace {
+
+double JulianOf(const QDate& date)
+{
+    return astro::DateToJulian({date.year(), date.month(), date.day()});
+}
+
+// How many pixels of the graph have a colour.
+int CountColour(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb();
+    return count;
+}
+
+QColor Colour(std::int32_t windowsRgb)
+{
+    return ui::ColourFromWindowsRgb(windowsRgb);
+}
+
+TEST_F(MainWindowTest, StartsWithoutSettingsOnTheMoonAtLondonAndDrawsAtOnce)
+{
+    frmNoctigram& w = Start();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Noctigram 2.05"));
+    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+    EXPECT_EQ(Child<QComboBox>("cboType")->currentText(), QStringLiteral("Moon"));
+    EXPECT_EQ(Child<QComboBox>("cboWhere")->currentText(), QStringLiteral("London"));
+    EXPECT_EQ(State().Site.SiteName, QStringLiteral("London"));
+    EXPECT_FALSE(Child<QComboBox>("cboWhat")->isEnabled());
+
+    // The first graph is computed inside the progress window and drawn without a request.
+    ASSERT_EQ(runs, 1);
+    EXPECT_EQ(modals.Dialogs().front().title, QStringLiteral("Generating ephemerides"));
+    EXPECT_TRUE(State().EphemerisCurrent);
+    EXPECT_TRUE(State().LayoutCurrent);
+    EXPECT_EQ(State().StartDate, JulianOf(Today));
+    EXPECT_EQ(State().FinishDate, JulianOf(Today) + 100);
+    EXPECT_EQ(Child<QDateEdit>("dtpStart")->date(), Today);
+    EXPECT_TRUE(Child<ui::PictureArea>("picGraph")->isVisible());
+    const data::Preferences& p = w.Preferences().WorkingPreferences;
+    EXPECT_GT(CountColour(GraphImage(), Colour(p.NIGHTCOLOUR)), 1000);
+    EXPECT_GT(CountColour(GraphImage(), Colour(p.DAYCOLOUR)), 1000);
+    // The toolbar of "Moon" appeared with the graph.
+    EXPECT_TRUE(Child<QPushButton>("cmdDusk")->isVisible());
+    EXPECT_FALSE(Child<QPushButton>("cmdMoon")->isVisible());
+    EXPECT_TRUE(Child<QPushButton>("cmdNow")->isEnabled());
+}
+
+TEST_F(MainWindowTest, AnObjectThatNoLongerExistsFallsBackToTheMoonWithoutAMessage)
+{
+    WriteSettings({{"PREFEROBJECT", "Planet"}, {"PLANET", "Vulcan"}, {"SITE", "Sydney"}});
+    Start();
+    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+    EXPECT_EQ(Child<QComboBox>("cboType")->currentText(), QStringLiteral("Moon"));
+    EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentType, QStringLiteral("Moon"));
+    EXPECT_EQ(Child<QComboBox>("cboWhere")->currentText(), QStringLiteral("Sydney"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(State().EphemerisCurrent);
+}
+
+TEST_F(MainWindowTest, DrawsTheChosenSiteAndDates)
+{
+    Start();
+    const data::Preferences& p = window->Preferences().WorkingPreferences;
+    // Around the June solstice, Sydney has a long night on every line; Longyearbyen has none.
+    Choose("cboWhere", QStringLiteral("Sydney"));
+    Child<QDateEdit>("dtpStart")->setDate(QDate(2026, 6, 1));
+    Child<QDateEdit>("dtpFinish")->setDate(QDate(2026, 7, 15));
+    Child<QPushButton>("cmdDrawGraph")->click();
+    Settle();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(State().Site.SiteName, QStringLiteral("Sydney"));
+    EXPECT_EQ(State().StartDate, JulianOf(QDate(2026, 6, 1)));
+    EXPECT_EQ(State().FinishDate, JulianOf(QDate(2026, 7, 15)));
+    EXPECT_GT(CountColour(GraphImage(), Colour(p.NIGHTCOLOUR)), 100);
+
+    Choose("cboWhere", QStringLiteral("Longyearbyen"));
+    EXPECT_EQ(State().Site.SiteName, QStringLiteral("Longyearbyen"));
+    EXPECT_EQ(runs, 2) << "a new site redraws from the same table";
+    EXPECT_EQ(CountColour(GraphImage(), Colour(p.NIGHTCOLOUR)), 0);
+    EXPECT_GT(CountColour(GraphImage(), Colour(p.DAYCOLOUR)), 1000);
+    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+}
+
+TEST_F(MainWindowTest, ChoosingTheSameSiteAgainDoesNothing)
+{
+    Start();
+    // Were the site looked up again, it would not be found now.
+    QFile::remove(folder.file(QStringLiteral("SITES.DAT")));
+    Choose("cboWhere", QStringLiteral("London"));
+    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+    EXPECT_EQ(State().Site.SiteName, QStringLiteral("London"));
+}
+
+TEST_F(MainWindowTest, RefusedRequestsSayWhyAndKeepTheGraph)
+{
+    Start();
+    const double start = State().StartDate;
+    Child<QDateEdit>("dtpFinish")->setDate(Today.addDays(-3));
+    Child<QPushButton>("cmdDrawGraph")->click();
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Finish Date must be later than start date"));
+    EXPECT_EQ(State().StartDate, start);
+
+    Child<QDateEdit>("dtpFinish")->setDate(Today.addDays(30));
+    Child<QComboBox>("cboWhere")->setEditText(QStringLiteral("Atlantis"));
+    Child<QPushButton>("cmdDrawGraph")->click();
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Site not found"));
+    EXPECT_TRUE(State().Site.SiteName.isEmpty());
+    EXPECT_EQ(runs, 1);
+}
+
+// Each change of the selection clears exactly the state it makes stale; the next request redraws,
+// computing again only when the table went stale.
+TEST_F(MainWindowTest, EachChangeClearsWhatItMakesStale)
+{
+    struct Case {
+        const char* change;
+        std::function<void()> act;
+        bool ephemerisCurrent;
+        bool layoutCurrent;
+    };
+    const std::vector<Case> cases{
+        {"start date", [&] { Child<QDateEdit>("dtpStart")->setDate(Today.addDays(5)); }, false, true},
+        {"finish date", [&] { Child<QDateEdit>("dtpFinish")->setDate(Today.addDays(50)); }, false, true},
+        {"summer", [&] { Child<QCheckBox>("chkSummer")->toggle(); }, false, true},
+        {"object", [&] { Choose("cboWhat", QStringLiteral("Pleiades")); }, false, true},
+        // A new site is drawn at once from the same table.
+        {"site", [&] { Choose("cboWhere", QStringLiteral("Oslo")); }, true, true},
+        {"type", [&] { Choose("cboType", QStringLiteral("Sun")); }, false, true},
+    };
+    WriteFixedObjects();
+    WriteSettings({{"PREFEROBJECT", "Fixed"}, {"FIXED", "Orion nebula"}, {"SITE", "London"}});
+    Start();
+    ASSERT_EQ(State().Type, graph::GraphType::Fixed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Child<QPushButton>("cmdDrawGraph")->click();
+        Settle();
+        ASSERT_TRUE(State().EphemerisCurrent && State().LayoutCurrent);
+        const int runsBefore = runs;
+        c.act();
+        EXPECT_EQ(State().EphemerisCurrent, c.ephemerisCurrent);
+        EXPECT_EQ(State().LayoutCurrent, c.layoutCurrent);
+        EXPECT_EQ(runs, runsBefore);
+        Child<QPushButton>("cmdDrawGraph")->click();
+        Settle();
+        EXPECT_EQ(runs, runsBefore + (c.ephemerisCurrent ? 0 : 1));
+        EXPECT_TRUE(State().EphemerisCurrent && State().LayoutCurrent);
+    }
+    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+}
+
+TEST_F(MainWindowTest, TheObjectBoxListsTheFileAndLoadsTheChosenObject)
+{
+    WriteFixedObjects();
+    WriteSettings({{"PREFEROBJECT", "Fixed"}, {"FIXED", "Orion nebula"}});
+    Start();
+    auto* what = Child<QComboBox>("cboWhat");
+    EXPECT_TRUE(what->isEnabled());
+    EXPECT_EQ(what->count(), 2);
+    EXPECT_EQ(what->currentText(), QStringLiteral("Orion nebula"));
+    EXPECT_EQ(State().Fixed.name, QStringLiteral("Orion nebula"));
+    EXPECT_NEAR(State().Fixed.declination * 180 / 3.14159265358979, -(5 + 23 / 60.0 + 28 / 3600.0), 1e-6);
+
+    Choose("cboWhat", QStringLiteral("Pleiades"));
+    EXPECT_EQ(State().Fixed.name, QStringLiteral("Pleiades"));
+    EXPECT_NEAR(State().Fixed.rightAscension * 12 / 3.14159265358979, 3 + 47 / 60.0, 1e-6);
+    EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentFixed, QStringLiteral("Pleiades"));
+
+    // An object deleted behind the window's back is refused and the previous one kept.
+    data::DeleteFixedObject(folder.path(), 1);
+    Choose("cboWhat", QStringLiteral("Orion nebula"));
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Fixed object not found"));
+    EXPECT_EQ(what->currentText(), QStringLiteral("Pleiades"));
+    EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentFixed, QStringLiteral("Pleiades"));
+}
+
+TEST(SelectionChange, SiteMaskAndDisplayClearOnlyTheLayout)
+{
+    using app::SelectionChange;
+    struct Case {
+        SelectionChange change;
+        bool ephemeris, layout;
+    };
+    for (const Case& c : {Case{SelectionChange::GraphType, true, false}, Case{SelectionChange::Object, true, false},
+                          Case{SelectionChange::StartDate, true, false}, Case{SelectionChange::FinishDate, true, false},
+                          Case{SelectionChange::Summer, true, false}, Case{SelectionChange::NewObject, true, true},
+                          Case{SelectionChange::Site, false, true}, Case{SelectionChange::Mask, false, true},
+                          Case{SelectionChange::DisplaySettings, false, true}}) {
+        graph::GraphState state;
+        state.EphemerisCurrent = state.LayoutCurrent = true;
+        app::Invalidate(state, c.change);
+        EXPECT_EQ(state.EphemerisCurrent, !c.ephemeris) << int(c.change);
+        EXPECT_EQ(state.LayoutCurrent, !c.layout) << int(c.change);
+    }
+}
+
+TEST_F(MainWindowTest, LeavingTheListChoosesNewDates)
+{
+    Start();
+    Child<QDateEdit>("dtpStart")->setDate(QDate(2026, 9, 1));
+    Child<QDateEdit>("dtpFinish")->setDate(QDate(2026, 10, 1));
+    Child<QPushButton>("cmdDrawGraph")->click();
+    Settle();
+    ASSERT_EQ(State().StartDate, JulianOf(QDate(2026, 9, 1)));
+    Choose("cboType", QStringLiteral("List"));
+    EXPECT_EQ(State().StartDate, JulianOf(QDate(2026, 9, 1)));
+    EXPECT_FALSE(Child<QDateEdit>("dtpFinish")->isVisible());
+    Choose("cboType", QStringLiteral("Moon"));
+    EXPECT_EQ(State().StartDate, JulianOf(Today));
+    EXPECT_EQ(State().FinishDate, JulianOf(Today) + 100);
+    EXPECT_EQ(Child<QDateEdit>("dtpFinish")->date(), Today.addDays(100));
+    EXPECT_TRUE(Child<QDateEdit>("dtpFinish")->isVisible());
+}
+
+TEST_F(MainWindowTest, JulianDatesAreTypedCheckedAndRewritten)
+{
+    WriteSettings({{"DATETYPE", "Julian"}});
+    Start();
+    auto* start = Child<QLineEdit>("txtStart");
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_FALSE(Child<QDateEdit>("dtpStart")->isVisible());
+    EXPECT_EQ(start->text(), QString::number(JulianOf(Today) - 0.5, 'f', 0));
+
+    start->setText(QStringLiteral("soon"));
+    start->setModified(true);
+    emit start->editingFinished();
+    EXPECT_EQ(messages.LastText(), QStringLiteral(" Start date  must be numeric"));
+    EXPECT_TRUE(State().EphemerisCurrent);
+
+    start->setText(QStringLiteral("2461200.7"));
+    start->setModified(true);
+    emit start->editingFinished();
+    EXPECT_EQ(start->text(), QStringLiteral("2461200"));
+    EXPECT_EQ(State().StartDate, 2461200.5);
+    EXPECT_FALSE(State().EphemerisCurrent);
+    Child<QPushButton>("cmdDrawGraph")->click();
+    Settle();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(State().GraphStart, 2461200.5);
+}
+
+// The graph scrolls along its day axis when its days do not fit, and moves only on release.
+TEST_F(MainWindowTest, ScrollingMovesTheSectionOnReleaseWithoutANewRun)
+{
+    WriteSettings({{"STARTDAYS", "1000"}});
+    Start();
+    ASSERT_LT(State().Geometry.VisibleDays, State().Geometry.DayCount);
+    auto* bar = Child<ui::PictureArea>("picGraphHScroll");
+    ASSERT_TRUE(bar->isVisible());
+    const app::PictureScrollBar& scroll = window->ScrollBar(app::ScrollOrientation::Horizontal);
+    EXPECT_TRUE(scroll.Enabled);
+    const double firstLine = State().Geometry.SectionStart;
+    const QPoint besideTheThumb(int(scroll.ThumbPos + scroll.ThumbLength) + 10, bar->height() / 2);
+
+    QMouseEvent press(QEvent::MouseButtonPress, besideTheThumb, bar->mapToGlobal(besideTheThumb), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    EXPECT_EQ(scroll.Value, 2 * State().Geometry.VisibleDays);
+    EXPECT_EQ(State().Geometry.SectionStart, firstLine);
+    QMouseEvent release(QEvent::MouseButtonRelease, besideTheThumb, bar->mapToGlobal(besideTheThumb), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &release);
+    Settle();
+    EXPECT_EQ(State().Geometry.SectionStart, firstLine + State().Geometry.VisibleDays);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(State().EphemerisCurrent);
+}
+
+} // namespace
+} // namespace apptest
