@@ -1,5 +1,10 @@
 // noctigram-makedata FILE SOURCE TARGET: builds one binary data file of the program folder from its
 // text source.
+#include "make_elements.h"
+#include "make_horizons.h"
+#include "make_masks.h"
+#include "make_meteors.h"
+#include "make_positions.h"
 #include "make_sites.h"
 
 #include <QString>
@@ -14,6 +19,11 @@ struct Generator {
 
 constexpr Generator Generators[] = {
     {"sites", MakeSites},
+    {"positions", MakePositions},
+    {"elements", MakeElements},
+    {"masks", MakeMasks},
+    {"meteors", MakeMeteors},
+    {"horizons", MakeHorizons},
 };
 
 int Usage()
