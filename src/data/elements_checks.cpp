@@ -4,6 +4,7 @@
 #include "data/elements_record.h"
 #include "data/typed_number.h"
 
+#include <limits>
 #include <optional>
 
 namespace data {
@@ -19,13 +20,13 @@ struct ValueRule {
     bool minimumIncluded;
     bool maximumIncluded;
     bool blankAllowed;
-    const char* outOfRange;     // below the minimum, or either side when `aboveMaximum` is null
-    const char* aboveMaximum;
+    const char* outOfRange;   // below the minimum, or either side when `aboveMaximum` is null
+    const char* aboveMaximum; // a message of its own above the maximum
 };
 
 constexpr ValueRule AngleRule{0, 360, true, true, false, "must lie between 0 and 360 degrees", nullptr};
 constexpr ValueRule InclinationRule{-180, 180, true, true, false, "must lie between -180 and +180 degrees", nullptr};
-constexpr ValueRule DistanceRule{0, 1e308, false, true, false, "must be positive", nullptr};
+constexpr ValueRule DistanceRule{0, std::numeric_limits<double>::infinity(), false, true, false, "must be positive", nullptr};
 constexpr ValueRule CometEccentricityRule{0, 1.1, true, true, false, "must be positive", " must be less than 1.1 "};
 constexpr ValueRule MinorPlanetEccentricityRule{0, 1, true, false, false, "must be positive", " must be less than 1 "};
 constexpr ValueRule AbsoluteMagnitudeRule{-20, 30, false, false, true, "must lie between -20 and 30", nullptr};
