@@ -2,6 +2,7 @@
 
 #include "graph/rounding.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -95,6 +96,11 @@ InputBar::InputBar(QWidget* parent)
         (txtFinish->isVisible() ? static_cast<QWidget*>(txtFinish) : cmdDrawGraph)->setFocus();
     });
     connect(txtFinish, &QLineEdit::returnPressed, this, [this] { cmdDrawGraph->setFocus(); });
+    // A date picked from a calendar moves the focus on in the same way.
+    connect(dtpStart->calendarWidget(), &QCalendarWidget::clicked, this, [this] {
+        (dtpFinish->isVisible() ? static_cast<QWidget*>(dtpFinish) : cmdDrawGraph)->setFocus();
+    });
+    connect(dtpFinish->calendarWidget(), &QCalendarWidget::clicked, this, [this] { cmdDrawGraph->setFocus(); });
 }
 
 InputBarDesign InputBar::Design(double twipsPerPixelX, double twipsPerPixelY) const

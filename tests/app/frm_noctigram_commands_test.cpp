@@ -113,11 +113,22 @@ TEST(frmAbout, AnyKeyClosesIt)
     }
 }
 
-TEST_F(MainWindowTest, ExitClosesTheWindow)
+TEST_F(MainWindowTest, ExitAndEscapeCloseTheWindow)
 {
     Start();
     Child<QAction>("mnuExit")->trigger();
     EXPECT_FALSE(window->isVisible());
+    window->show();
+    Settle();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowTest, GraphMaxStartsMaximised)
+{
+    WriteSettings({{"GRAPHMAX", "-1"}});
+    Start();
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
 }
 
 } // namespace
