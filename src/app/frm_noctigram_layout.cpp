@@ -81,6 +81,8 @@ void frmNoctigram::PositionToolbar()
 
     const QRect row = PixelRect({frame.left, rowTop, frame.width, rowHeight});
     toolbar_->Place(plan, row, type, app::MaskCaptionIsHaze(Working()));
+    // Without the input bar, "&Select" is the only way to choose: it shows before any graph does.
+    toolbar_->Button(app::ToolButton::Select)->setVisible(app::SelectButtonShown(Working()) && plan.slotCount > 0);
 }
 
 void frmNoctigram::resizeEvent(QResizeEvent* event)

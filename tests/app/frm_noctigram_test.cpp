@@ -259,18 +259,31 @@ TEST_F(MainWindowTest, JulianDatesAreTypedCheckedAndRewritten)
     EXPECT_EQ(State().GraphStart, 2461200.5);
 }
 
-// The graph scrolls along its day axis when its days do not fit, and moves only on release.
-TEST_F(MainWindowTest, ScrollingMovesTheSectionOnReleaseWithoutANewRun)
+// The graph scrolls along its day axis when its days do not fit, and moves only on release: under
+// the graph in landscape, beside it in portrait.
+struct ScrollCase {
+    const char* display;
+    const char* picture;
+    app::ScrollOrientation orientation;
+};
+
+class GraphScrolling : public MainWindowTest, public testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(GraphScrolling, MovesTheSectionOnReleaseWithoutANewRun)
 {
-    WriteSettings({{"STARTDAYS", "1000"}});
+    const ScrollCase& c = GetParam();
+    WriteSettings({{"STARTDAYS", "1000"}, {"DISPLAY", c.display}});
     Start();
     ASSERT_LT(State().Geometry.VisibleDays, State().Geometry.DayCount);
-    auto* bar = Child<ui::PictureArea>("picGraphHScroll");
+    auto* bar = Child<ui::PictureArea>(c.picture);
     ASSERT_TRUE(bar->isVisible());
-    const app::PictureScrollBar& scroll = window->ScrollBar(app::ScrollOrientation::Horizontal);
+    const app::PictureScrollBar& scroll = window->ScrollBar(c.orientation);
     EXPECT_TRUE(scroll.Enabled);
     const double firstLine = State().Geometry.SectionStart;
-    const QPoint besideTheThumb(int(scroll.ThumbPos + scroll.ThumbLength) + 10, bar->height() / 2);
+    const int along = int(scroll.ThumbPos + scroll.ThumbLength) + 10;
+    const QPoint besideTheThumb = c.orientation == app::ScrollOrientation::Horizontal
+                                      ? QPoint(along, bar->height() / 2)
+                                      : QPoint(bar->width() / 2, along);
 
     QMouseEvent press(QEvent::MouseButtonPress, besideTheThumb, bar->mapToGlobal(besideTheThumb), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -285,6 +298,10 @@ TEST_F(MainWindowTest, ScrollingMovesTheSectionOnReleaseWithoutANewRun)
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(State().EphemerisCurrent);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orientations, GraphScrolling,
+                         testing::Values(ScrollCase{"Landscape", "picGraphHScroll", app::ScrollOrientation::Horizontal},
+                                         ScrollCase{"Portrait", "picGraphVScroll", app::ScrollOrientation::Vertical}));
 
 } // namespace
 } // namespace apptest
