@@ -33,8 +33,6 @@
 
 namespace {
 
-using app::InputBarPlace;
-
 ui::PictureArea* Picture(QWidget* parent, const char* name)
 {
     auto* picture = new ui::PictureArea(parent);
