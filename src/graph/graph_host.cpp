@@ -1,11 +1,13 @@
 #include "graph/graph_host.h"
 
+#include "graph/standard_layers.h"
+
 namespace graph {
 
 GraphLayers& GraphHost::Layers()
 {
-    static GraphLayers none;
-    return none;
+    static StandardGraphLayers standard;
+    return standard;
 }
 
 } // namespace graph

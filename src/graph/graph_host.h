@@ -44,7 +44,7 @@ public:
     virtual void FocusDrawButton() {}         // "&Draw Graph" takes the focus
     virtual void ShowMainControls() {}        // the toolbar buttons of the type
     virtual void RequestRepaint() {}          // a run cleared picGraph: repaint frame and graph
-    virtual GraphLayers& Layers();            // no layers by default
+    virtual GraphLayers& Layers();            // the standard layers by default
 };
 
 // Shows the hourglass pointer for its lifetime.
