@@ -10,9 +10,9 @@ namespace astro::events {
 namespace {
 
 // The first estimate comes from the transit formula; Newton's steps on the interpolated track then
-// follow until the step is below a tenth of a second. A grazing track can need many steps.
+// follow until the step is below a second. A grazing track can need many steps.
 constexpr int RefinementRounds = 30;
-constexpr double ConvergedCorrection = 1e-6;
+constexpr double ConvergedCorrection = 1e-5;
 
 // Crossings are scanned in fiftieths of a span, up to this far past its end, and halved down to
 // this precision (days): under half a second, so a scanned event lies on the track.
