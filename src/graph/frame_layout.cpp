@@ -66,6 +66,8 @@ void SetTextBands(GraphGeometry& g, GraphType type, const FrameLayout& layout, c
     text.FrameLeftPixel = RoundInt(-layout.graph.left / m.twipsPerPixelX);
     text.FrameRightPixel = RoundInt(text.FrameLeftPixel + frameWidth / m.twipsPerPixelX);
     const int bottomRow = g.PictureHeight - 1;
+    const int graphTop = RoundInt(layout.graph.top / m.twipsPerPixelY);
+    text.FrameTopPixel = g.Landscape ? bottomRow + graphTop : -graphTop;
     if (g.Landscape) {
         text.TextTopPixel = bottomRow + text.StatusGapPixels + text.LegendPixels + textGap;
         text.TextBottomPixel = -textGap - text.StatusPixels;

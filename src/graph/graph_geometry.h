@@ -19,6 +19,7 @@ namespace graph {
 struct TextBands {
     int FrameLeftPixel = 0;  // picFrame's left and right edges
     int FrameRightPixel = 0;
+    int FrameTopPixel = 0;   // picFrame's top edge, where the axis text lines up with the graph
     int TextTopPixel = 0;    // the top and bottom text rows
     int TextBottomPixel = 0;
     int StatusPixels = 0;    // the status line's height
