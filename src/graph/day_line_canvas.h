@@ -2,6 +2,7 @@
 // Drawing on the graph picture in the terms of a day line: a pixel offset along the time axis and a
 // row along the day axis, whichever way the lines run (SetGraphScale gives one unit per pixel).
 #include <QColor>
+#include <QPointF>
 
 namespace ui {
 class Surface;
@@ -14,6 +15,8 @@ public:
     DayLineCanvas(ui::Surface& graph, bool landscape) : graph_(graph), landscape_(landscape) {}
 
     ui::Surface& Surface() { return graph_; }
+    // The picture's point at a time offset and a row, for what is drawn around a point.
+    QPointF Point(int time, int row) const { return {X(time, row), Y(time, row)}; }
 
     // Fills the rectangle from (time1, row1) to (time2, row2), all four edges included.
     void Fill(int time1, int row1, int time2, int row2, const QColor& colour);

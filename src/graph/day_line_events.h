@@ -1,6 +1,7 @@
 #pragma once
 // The events of one day line: the Sun's and the Moon's, the night and dusk limits, and the object's.
 #include "astro/day_events.h"
+#include "astro/planet_tables.h"
 #include "graph/graph_type.h"
 #include "graph/rise_set_class.h"
 
@@ -15,6 +16,8 @@ struct DayLineEvents {
     float ObjectSet = static_cast<float>(astro::NeverUp);
     // The object's crossings of the haze level, computed only while the haze is shown.
     std::optional<RiseSetTimes> hazeLevel;
+    // The planets' rising, transit and setting, Mercury to Neptune; found only for "All Planets".
+    std::array<astro::RiseTransitSetTimes, astro::PlanetTotal> planets{};
 };
 
 // The day window with the object's slots holding what the type shows: the Sun's position for "Sun",

@@ -38,6 +38,12 @@ public:
     // Runs `run` inside the modal progress window ("Generating ephemerides"), which shows the
     // percentage that `run` reports through the callback it is given.
     virtual void RunWithProgress(const std::function<void(const astro::RunProgress&)>& run) = 0;
+    // The same for the "All Planets" run, whose window (frmPlanStat, "Generating Planet Ephemerides")
+    // may differ; the progress window above by default.
+    virtual void RunPlanetsWithProgress(const std::function<void(const astro::RunProgress&)>& run)
+    {
+        RunWithProgress(run);
+    }
 
     virtual void SetBusy(bool /*busy*/) {}    // the hourglass pointer
     virtual void SetCaption() {}              // the window caption (NoctigramCaption)

@@ -1,5 +1,6 @@
 #include "graph/graph_run.h"
 
+#include "astro/all_planets_run.h"
 #include "astro/run_object.h"
 #include "ui/message_box.h"
 
@@ -28,6 +29,13 @@ std::unique_ptr<astro::RunObject> RunObjectFor(const GraphState& state)
 
 bool RunEphemeris(GraphState& state, const data::Preferences& preferences, GraphHost& host)
 {
+    if (state.Type == GraphType::AllPlanets) {
+        state.Twilight = astro::SetTwilightAltitudes(preferences.TWILIGHT.toStdString());
+        host.RunPlanetsWithProgress([&](const astro::RunProgress& progress) {
+            state.Planets = astro::AllPlanetsRun(state.GraphStart, state.GraphFinish, progress);
+        });
+        return true;
+    }
     const std::unique_ptr<astro::RunObject> object = RunObjectFor(state);
     if (!object)
         return false;

@@ -2,6 +2,7 @@
 // The state of the darkness graph that the main window owns for its whole life: the request, the
 // table of the last run, the validity flags, the toolbar toggles and the geometry. Plain records,
 // so that a test builds one without a window.
+#include "astro/all_planets_run.h"
 #include "astro/daily_run.h"
 #include "astro/day_events.h"
 #include "graph/graph_geometry.h"
@@ -61,6 +62,7 @@ struct GraphState {
     // The run: the Sun altitudes of night and dusk it was made for, and its table.
     astro::TwilightAltitudes Twilight = astro::SetTwilightAltitudes("Astronomical");
     astro::DailyRunResult Run;
+    astro::AllPlanetsRunResult Planets; // the table of "All Planets"
 
     bool EphemerisCurrent = false; // the table is that of the present selection; painting needs it
     bool LayoutCurrent = false;    // the picture is laid out for the present selection

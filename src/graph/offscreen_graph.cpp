@@ -54,6 +54,7 @@ bool OffscreenGraph::LoadCurrentObject()
     switch (type) {
     case GraphType::Sun:
     case GraphType::Moon:
+    case GraphType::AllPlanets:
         loaded = true;
         break;
     case GraphType::Fixed:

@@ -2,6 +2,7 @@
 
 #include "graph/graph_setup.h"
 #include "graph/object_timetable.h"
+#include "graph/planets_timetable.h"
 #include "ui/surface.h"
 
 namespace graph {
@@ -39,11 +40,15 @@ void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHo
     layers.ShowLegend(paint);
     SetFrameLand(state.Geometry, state.Type, preferences);
     // The other types draw with their own code, which joins here.
-    if (!IsObjectTimetable(state.Type) || !state.Geometry.Drawable())
+    const bool allPlanets = state.Type == GraphType::AllPlanets;
+    if (!(IsObjectTimetable(state.Type) || allPlanets) || !state.Geometry.Drawable())
         return;
 
     SetGraphScale(paint.pictures.graph, state.Geometry);
-    DrawObjectTimetable(paint, layers, state.Geometry.SectionStart, state.Geometry.SectionEnd);
+    if (allPlanets)
+        DrawPlanetsTimetable(paint, layers, state.Geometry.SectionStart, state.Geometry.SectionEnd);
+    else
+        DrawObjectTimetable(paint, layers, state.Geometry.SectionStart, state.Geometry.SectionEnd);
     layers.DrawOverDayLines(paint);
     layers.ShowStatus(paint);
     host.ShowMainControls();

@@ -1,0 +1,49 @@
+#include "graph/moon_band.h"
+
+#include "astro/constants.h"
+#include "graph/day_line_canvas.h"
+#include "graph/day_line_intervals.h"
+#include "graph/graph_geometry.h"
+#include "ui/windows_colour.h"
+
+namespace graph {
+
+namespace {
+
+bool InSpan(DayLineSpan line, DaySpan span, float t)
+{
+    if (t < line.FirstHour || t > line.LastHour)
+        return false;
+    if (span.start < span.finish)
+        return span.start <= t && t <= span.finish;
+    return t < span.finish || t > span.start;
+}
+
+} // namespace
+
+void MoonBand(const PaintContext& paint, const DayLine& line, DaySpan span)
+{
+    const GraphState& state = paint.state;
+    const astro::DayEvents& moon = line.events.sunMoon;
+    constexpr float neverUp = static_cast<float>(astro::NeverUp);
+    if (!state.MoonShown || (moon.moonRise == neverUp && moon.moonSet == neverUp))
+        return;
+
+    const GraphGeometry& g = state.Geometry;
+    const DayLineSpan hours = g.Line();
+    const DrawPixels& pixels = line.pixels;
+    const int firstRow = LineFirstRow(line.number, pixels.day) + pixels.pen;
+    const int lastRow = g.LinePixels < 3 ? firstRow : LineFirstRow(line.number, pixels.day) + pixels.day;
+    DayLineCanvas canvas(paint.pictures.graph, g.Landscape);
+
+    const QColor colour = ui::ColourFromWindowsRgb(state.Printing ? paint.preferences.PRINTMOONCOLOUR
+                                                                  : paint.preferences.MOONCOLOUR);
+    for (const LinePiece& piece : IntersectUpTimes(hours, span.start, span.finish, moon.moonRise, moon.moonSet))
+        canvas.Fill(TimePixel(hours, piece.start, pixels.hour), firstRow, TimePixel(hours, piece.end, pixels.hour),
+                    lastRow, colour);
+
+    if (data::IsOn(paint.preferences.SHOWMOONTRANSIT) && moon.moonTransit > neverUp && InSpan(hours, span, moon.moonTransit))
+        canvas.Tick(TimePixel(hours, moon.moonTransit, pixels.hour), firstRow, lastRow + 1, 2 * pixels.pen, Qt::white);
+}
+
+} // namespace graph
