@@ -6,12 +6,16 @@
 #include "astro/calendar.h"
 #include "data/preferences.h"
 #include "graph/offscreen_graph.h"
+#include "ui/message_box.h"
 #include "ui/windows_colour.h"
 
 #include <QColor>
 #include <QImage>
 
 #include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 namespace graph::testing {
 
@@ -51,6 +55,18 @@ inline data::Preferences PreferencesFor(const char* type)
     data::Preferences preferences;
     preferences.CurrentType = QString::fromLatin1(type);
     return preferences;
+}
+
+// The graph drawn as "&Draw Graph" draws it; a refused request or any message fails the test.
+inline std::unique_ptr<OffscreenGraph> DrawOffscreen(const data::Preferences& preferences, const data::Site& site,
+                                                     const GraphRequest& request, QSize frame = FrameSize)
+{
+    ui::MessageRecorder messages;
+    auto graph = std::make_unique<OffscreenGraph>(preferences, frame, FixedMetrics);
+    graph->SetSite(site);
+    EXPECT_TRUE(graph->Request(request)) << messages.LastText().toStdString();
+    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+    return graph;
 }
 
 inline QColor Colour(std::int32_t windowsRgb)
