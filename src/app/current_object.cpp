@@ -113,14 +113,18 @@ ObjectLoad LoadCurrentObject(graph::GraphState& state, const data::Preferences& 
     case GraphType::Fixed:
         return LoadFixedObject(state, preferences.CurrentFixed, programFolder);
     case GraphType::Moving:
-        if (data::FindOrbitalElements(programFolder, preferences.CurrentMoving))
+        if (const auto elements = data::FindOrbitalElements(programFolder, preferences.CurrentMoving)) {
+            state.Moving = *elements;
             return {true, {}};
+        }
         return NotFound("Moving object not found");
     case GraphType::List:
         return NotFound("List not found");
     case GraphType::MeteorStream:
-        if (data::FindMeteorStream(programFolder, preferences.CurrentMeteor))
+        if (const auto stream = data::FindMeteorStream(programFolder, preferences.CurrentMeteor)) {
+            state.Meteor = *stream;
             return {true, {}};
+        }
         return NotFound("Meteor stream not found");
     case GraphType::Unknown:
         break;

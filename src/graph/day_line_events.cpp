@@ -30,22 +30,15 @@ astro::DayWindow WithObjectPositions(const astro::DayWindow& window, GraphType t
     return result;
 }
 
-DayLineEvents DayLineEventsOf(GraphType type, const astro::DayWindow& window, const astro::EventContext& context,
+DayLineEvents DayLineEventsOf(const astro::DayWindow& window, const astro::EventContext& context,
                               bool dayMode, const astro::TwilightAltitudes& twilight,
                               std::optional<double> hazeDegrees)
 {
     DayLineEvents events;
     events.sunMoon = astro::SunAndMoonEvents(window, context, dayMode, twilight);
-    const astro::ThreeDayPositions object = ObjectPositions(window);
-    if (type == GraphType::Fixed) {
-        const astro::RiseTransitSetTimes times = astro::RiseTransitSet(context, dayMode, astro::StarRiseAltitude, object);
-        events.ObjectRise = times.rise;
-        events.ObjectTransit = times.transit;
-        events.ObjectSet = times.set;
-    }
     if (hazeDegrees) {
         const astro::RiseTransitSetTimes level =
-            astro::RiseTransitSet(context, dayMode, *hazeDegrees * astro::DegToRad, object);
+            astro::RiseTransitSet(context, dayMode, *hazeDegrees * astro::DegToRad, ObjectPositions(window));
         events.hazeLevel = RiseSetTimes{level.rise, level.set};
     }
     return events;

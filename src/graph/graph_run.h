@@ -8,7 +8,8 @@ namespace graph {
 
 // Sets the twilight altitudes and fills the state's table for [GraphStart, GraphFinish] inside the
 // host's progress window. False, with the table unchanged, for a type whose run is not here, or
-// after " Convergence failure  - nothing to draw " when an orbit could not be solved.
+// when an orbit could not be solved on some day: after the orbit's own message
+// (ConvergenceFailureMessage) and " Convergence failure  - nothing to draw ".
 bool RunEphemeris(GraphState& state, const data::Preferences& preferences, GraphHost& host);
 
 } // namespace graph

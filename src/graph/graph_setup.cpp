@@ -39,7 +39,7 @@ bool GraphEphemInit(GraphState& state, const data::Preferences& preferences)
         return !state.WorkingObjectName.isEmpty();
     case GraphType::Moving:
         flags.MovingMode = true;
-        state.WorkingObjectName = WorkingName(preferences.CurrentMoving, 26);
+        state.WorkingObjectName = WorkingName(QString::fromStdString(state.Moving.name), 26);
         return !state.WorkingObjectName.isEmpty();
     case GraphType::AllPlanets:
         flags.AllPlanetsMode = true;

@@ -5,8 +5,12 @@
 #include "astro/all_planets_run.h"
 #include "astro/daily_run.h"
 #include "astro/day_events.h"
+#include "astro/meteor_stream.h"
+#include "astro/orbital_elements.h"
+#include "data/altitude_mask_record.h"
 #include "graph/graph_geometry.h"
 #include "graph/graph_type.h"
+#include "graph/mask_levels.h"
 
 #include <QString>
 
@@ -57,7 +61,13 @@ struct GraphState {
     TypeFlags Flags;
     QString WorkingObjectName;        // the name the run reports
     FixedObjectChoice Fixed;
+    astro::OrbitalElements Moving; // the moving object as loaded from ELEMENTS.DAT
+    astro::MeteorStream Meteor;    // the meteor stream as loaded from METEOR.DAT
     GraphSite Site;
+    // The altitude mask in use as loaded from ALTMASK.DAT; a blank name or "Haze" stands for the
+    // haze pseudo-mask of the preferences. Its levels as each paint prepares them (AltMaskInit).
+    data::AltitudeMask Mask;
+    MaskLevels Levels;
 
     // The run: the Sun altitudes of night and dusk it was made for, and its table.
     astro::TwilightAltitudes Twilight = astro::SetTwilightAltitudes("Astronomical");

@@ -3,6 +3,7 @@
 #include "graph/draw_day.h"
 #include "graph/graph_setup.h"
 #include "graph/graph_site.h"
+#include "graph/object_events.h"
 #include "graph/rounding.h"
 
 namespace graph {
@@ -21,6 +22,7 @@ astro::DailyEphemeris Record(const astro::DailyRunResult& run, int index)
 
 void DrawObjectTimetable(PaintContext& paint, GraphLayers& layers, double sectionStart, double sectionEnd)
 {
+    paint.state.Levels = AltMaskInit(paint.state.Mask, paint.preferences);
     const GraphState& state = paint.state;
     const data::Preferences& preferences = paint.preferences;
     const astro::Zone zone = SetStandardTime(state.Site);
@@ -28,6 +30,7 @@ void DrawObjectTimetable(PaintContext& paint, GraphLayers& layers, double sectio
     // The haze level's crossings serve only the line display.
     const bool hazeShown = state.MaskShown && !UsesColourBands(state.Type, preferences);
     const std::optional<double> hazeDegrees = hazeShown ? std::optional<double>(preferences.CurrentHaze) : std::nullopt;
+    const ObjectEventSettings objectSettings{state.Type, state.Geometry.Line(), dayMode, hazeDegrees, state.Meteor};
     DayLinePainter painter = MakeDayLinePainter(paint, layers);
 
     const astro::DailyRunResult& run = state.Run;
@@ -38,9 +41,13 @@ void DrawObjectTimetable(PaintContext& paint, GraphLayers& layers, double sectio
         if (day >= sectionStart && day <= sectionEnd) {
             const astro::EventContext context = DayEventContext(state.Site, zone, day);
             const astro::DayWindow shown = WithObjectPositions(window, state.Type);
-            const DayLineEvents events =
-                DayLineEventsOf(state.Type, shown, context, dayMode, state.Twilight, hazeDegrees);
-            DrawDay(painter, LineNumberOf(state.Geometry, day), true, 1.0, events, shown, context);
+            DayLineEvents events = DayLineEventsOf(shown, context, dayMode, state.Twilight, hazeDegrees);
+            FindObjectEvents(events, objectSettings, shown, context);
+            // Near the Earth an object may rise twice: the line is drawn once for each time it is up.
+            const std::vector<DayLineEvents> passes = ObjectPasses(state.Geometry.Line(), events);
+            const int lineNumber = LineNumberOf(state.Geometry, day);
+            for (std::size_t k = 0; k < passes.size(); ++k)
+                DrawDay(painter, lineNumber, k == 0, passes[k].activity, passes[k], shown, context);
         }
         if (day >= sectionEnd)
             break;

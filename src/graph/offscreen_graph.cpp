@@ -1,5 +1,6 @@
 #include "graph/offscreen_graph.h"
 
+#include "astro/planet_tables.h"
 #include "graph/draw_graph.h"
 #include "graph/graph_setup.h"
 #include "graph/graph_site.h"
@@ -10,6 +11,18 @@
 #include <QPainter>
 
 namespace graph {
+
+namespace {
+
+// Whether the object that the caller put into the state is there; if not, the main window's message.
+bool ObjectPresent(bool present, const char* message)
+{
+    if (!present)
+        ui::ShowMessage(QString::fromLatin1(message));
+    return present;
+}
+
+} // namespace
 
 OffscreenGraph::OffscreenGraph(const data::Preferences& preferences, QSize frameSize,
                                std::optional<FrameMetrics> metrics)
@@ -58,9 +71,19 @@ bool OffscreenGraph::LoadCurrentObject()
         loaded = true;
         break;
     case GraphType::Fixed:
-        loaded = !state_.Fixed.name.trimmed().isEmpty();
-        if (!loaded)
-            ui::ShowMessage(QStringLiteral("Fixed object not found"));
+        loaded = ObjectPresent(!state_.Fixed.name.trimmed().isEmpty(), "Fixed object not found");
+        break;
+    case GraphType::Planet:
+        loaded = ObjectPresent(astro::PlanetFromName(preferences_.CurrentPlanet.trimmed().toStdString()).has_value(),
+                               "Planet not found");
+        break;
+    case GraphType::Moving:
+        loaded = ObjectPresent(!QString::fromStdString(state_.Moving.name).trimmed().isEmpty(),
+                               "Moving object not found");
+        break;
+    case GraphType::MeteorStream:
+        loaded = ObjectPresent(!QString::fromStdString(state_.Meteor.name).trimmed().isEmpty(),
+                               "Meteor stream not found");
         break;
     default:
         break;

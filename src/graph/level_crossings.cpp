@@ -1,0 +1,23 @@
+#include "graph/level_crossings.h"
+
+#include "astro/constants.h"
+#include "graph/object_events.h"
+
+namespace graph {
+
+LevelCrossingTimes LevelCrossings(const DayLineEvents& events, const astro::DayWindow& window,
+                                  const astro::EventContext& context, bool dayMode, double degrees)
+{
+    const double altitude = degrees * astro::DegToRad;
+    if (events.close) {
+        const astro::CloseCrossings crossings = astro::CloseRising(events.close->samples, altitude);
+        return {{crossings.rise, crossings.set}, RiseSetTimes{crossings.rise2, crossings.set2}};
+    }
+    const astro::ThreeDayPositions object{{{window[0].objectRa, window[0].objectDec},
+                                           {window[1].objectRa, window[1].objectDec},
+                                           {window[2].objectRa, window[2].objectDec}}};
+    const astro::RiseTransitSetTimes times = astro::RiseTransitSet(context, dayMode, altitude, object);
+    return {{times.rise, times.set}, std::nullopt};
+}
+
+} // namespace graph
