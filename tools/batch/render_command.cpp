@@ -1,8 +1,8 @@
 #include "batch/render_command.h"
 
 #include "astro/calendar.h"
-#include "astro/constants.h"
 #include "batch/image_file.h"
+#include "batch/render_object.h"
 #include "batch/site_options.h"
 #include "data/settings_file.h"
 #include "graph/offscreen_graph.h"
@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <cmath>
 
 namespace batch {
 
@@ -36,32 +35,6 @@ void EnsureGuiApplication()
     static char name[] = "noctigram-batch";
     static char* argv[] = {name, nullptr};
     new QGuiApplication(argc, argv);
-}
-
-graph::GraphType ReadGraphType(const Arguments& args)
-{
-    const std::string name = args.Text("type");
-    const graph::GraphType type = graph::GraphTypeFromName(QString::fromStdString(name));
-    if (name.empty() || (type != graph::GraphType::Sun && type != graph::GraphType::Moon &&
-                         type != graph::GraphType::Fixed))
-        throw UsageError("--type must be Sun, Moon or Fixed: " + name);
-    return type;
-}
-
-graph::FixedObjectChoice ReadFixedObject(const Arguments& args)
-{
-    const double hours = args.Number("ra");
-    const double degrees = args.Number("dec");
-    if (hours < 0 || hours >= 24)
-        throw UsageError("--ra must lie from 0 to 24 hours");
-    if (std::fabs(degrees) > 90)
-        throw UsageError("--dec must lie between -90 and 90");
-    graph::FixedObjectChoice object;
-    object.name = QString::fromStdString(args.OptionalText("name").value_or("Fixed object"));
-    object.rightAscension = hours * 15 * astro::DegToRad;
-    object.declination = degrees * astro::DegToRad;
-    object.equinox = args.OptionalNumber("equinox").value_or(2000);
-    return object;
 }
 
 data::Preferences ReadSettings(const std::string& folder)
@@ -128,9 +101,10 @@ void GrowToShowEveryLine(graph::OffscreenGraph& graph, QSize frame, bool widthGi
 void RenderCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
 {
     std::set<std::string> valueOptions = SiteOptionNames;
-    valueOptions.insert({"type", "from", "to", "out", "width", "height", "ra", "dec", "equinox", "name"});
-    const Arguments args(argv, valueOptions, {"dusk", "mask"});
-    const graph::GraphType type = ReadGraphType(args);
+    valueOptions.insert({"type", "from", "to", "out", "width", "height", "ra", "dec", "equinox", "name", "planet",
+                         "object", "mask"});
+    const Arguments args(argv, valueOptions, {"dusk"});
+    const graph::GraphType type = ReadRenderType(args);
     const std::string path = args.Text("out");
     ImageFileKindOf(path);
     const bool widthGiven = args.Has("width");
@@ -140,17 +114,15 @@ void RenderCommand(const std::vector<std::string>& argv, const std::string& exec
     const std::string programFolder = args.OptionalText("program-folder").value_or(executableFolder);
     const data::Site site = SiteRecord(args, executableFolder);
     const graph::GraphRequest request = RequestOf(args, programFolder);
-    const graph::FixedObjectChoice fixed = type == graph::GraphType::Fixed ? ReadFixedObject(args)
-                                                                           : graph::FixedObjectChoice{};
 
     EnsureGuiApplication();
     data::Preferences preferences = ReadSettings(programFolder);
     preferences.CurrentType = graph::GraphTypeName(type);
     graph::OffscreenGraph graph(preferences, frame);
     graph.SetSite(site);
-    graph.State().Fixed = fixed;
+    ChooseRenderObject(args, type, request.programFolder, graph.Preferences(), graph.State());
+    ChooseRenderMask(args, request.programFolder, graph.Preferences(), graph.State());
     graph.State().DuskShown = args.Has("dusk");
-    graph.State().MaskShown = args.Has("mask");
     DrawRequested(graph, request);
     GrowToShowEveryLine(graph, frame, widthGiven, heightGiven);
 

@@ -1,0 +1,114 @@
+#include "batch/render_object.h"
+
+#include "astro/constants.h"
+#include "astro/planet_tables.h"
+#include "data/altitude_masks_file.h"
+#include "data/elements_file.h"
+#include "data/meteor_streams_file.h"
+#include "data/positions_file.h"
+
+#include <cmath>
+
+namespace batch {
+
+namespace {
+
+using graph::GraphType;
+
+QString ObjectName(const Arguments& args)
+{
+    return QString::fromStdString(args.Text("object"));
+}
+
+[[noreturn]] void NotFound(const char* file, const QString& name)
+{
+    throw UsageError(std::string("not found in ") + file + ": " + name.toStdString());
+}
+
+graph::FixedObjectChoice FixedFromPosition(const Arguments& args)
+{
+    const double hours = args.Number("ra");
+    const double degrees = args.Number("dec");
+    if (hours < 0 || hours >= 24)
+        throw UsageError("--ra must lie from 0 to 24 hours");
+    if (std::fabs(degrees) > 90)
+        throw UsageError("--dec must lie between -90 and 90");
+    graph::FixedObjectChoice object;
+    object.name = QString::fromStdString(args.OptionalText("name").value_or("Fixed object"));
+    object.rightAscension = hours * 15 * astro::DegToRad;
+    object.declination = degrees * astro::DegToRad;
+    object.equinox = args.OptionalNumber("equinox").value_or(2000);
+    return object;
+}
+
+graph::FixedObjectChoice FixedFromFile(const QString& name, const QString& folder)
+{
+    const std::optional<data::FixedObject> object = data::FindFixedObject(folder, name);
+    const auto position = object ? data::FixedObjectPosition(*object) : std::nullopt;
+    if (!position)
+        NotFound("POSITION.DAT", name);
+    return {object->name.trimmed(), position->rightAscension, position->declination, data::FixedObjectEquinox(*object)};
+}
+
+} // namespace
+
+graph::GraphType ReadRenderType(const Arguments& args)
+{
+    const std::string name = args.Text("type");
+    const GraphType type = graph::GraphTypeFromName(QString::fromStdString(name));
+    if (name.empty() || !graph::IsObjectTimetable(type))
+        throw UsageError("--type must be Sun, Moon, Planet, Fixed, Moving or Meteor stream: " + name);
+    return type;
+}
+
+void ChooseRenderObject(const Arguments& args, GraphType type, const QString& folder, data::Preferences& preferences,
+                        graph::GraphState& state)
+{
+    switch (type) {
+    case GraphType::Planet: {
+        const std::string planet = args.Text("planet");
+        if (!astro::PlanetFromName(planet))
+            throw UsageError("--planet must be Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune: " + planet);
+        preferences.CurrentPlanet = QString::fromStdString(planet);
+        break;
+    }
+    case GraphType::Fixed:
+        state.Fixed = args.Has("object") ? FixedFromFile(ObjectName(args), folder) : FixedFromPosition(args);
+        preferences.CurrentFixed = state.Fixed.name;
+        break;
+    case GraphType::Moving: {
+        const auto elements = data::FindOrbitalElements(folder, ObjectName(args));
+        if (!elements)
+            NotFound("ELEMENTS.DAT", ObjectName(args));
+        state.Moving = *elements;
+        preferences.CurrentMoving = QString::fromStdString(elements->name);
+        break;
+    }
+    case GraphType::MeteorStream: {
+        const auto stream = data::FindMeteorStream(folder, ObjectName(args));
+        if (!stream)
+            NotFound("METEOR.DAT", ObjectName(args));
+        state.Meteor = *stream;
+        preferences.CurrentMeteor = QString::fromStdString(stream->name);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ChooseRenderMask(const Arguments& args, const QString& folder, data::Preferences& preferences,
+                      graph::GraphState& state)
+{
+    const std::optional<std::string> name = args.OptionalText("mask");
+    if (!name)
+        return;
+    const QString mask = QString::fromStdString(*name);
+    if (!data::IsHazeMaskName(mask) && !data::FindAltitudeMask(folder, mask))
+        NotFound("ALTMASK.DAT", mask);
+    preferences.CurrentMask = mask;
+    state.Mask = data::MaskInUse(folder, preferences);
+    state.MaskShown = true;
+}
+
+} // namespace batch
