@@ -4,7 +4,11 @@
 #include "graph/day_line_canvas.h"
 #include "graph/day_line_intervals.h"
 #include "graph/graph_geometry.h"
+#include "graph/graph_setup.h"
+#include "graph/timetable_levels.h"
 #include "ui/windows_colour.h"
+
+#include <cmath>
 
 namespace graph {
 
@@ -17,6 +21,18 @@ bool InSpan(DayLineSpan line, DaySpan span, float t)
     if (span.start < span.finish)
         return span.start <= t && t <= span.finish;
     return t < span.finish || t > span.start;
+}
+
+// The Moon's crossings of a mask level as seen from the site: the parallax p lowers the Moon, so that it
+// stands at the level when its geocentric altitude is higher by asin(sin p cos h).
+LevelCrossingsOf MoonLevelCrossings(const PaintContext& paint, const DayLine& line)
+{
+    const bool dayMode = IsDayMode(paint.preferences);
+    const double parallax = line.events.sunMoon.moonParallax;
+    return [&line, dayMode, parallax](double degrees) {
+        const double lowering = std::asin(std::sin(parallax) * std::cos(degrees * astro::DegToRad));
+        return LevelCrossings(line.events, line.window, line.context, dayMode, degrees + lowering * astro::RadToDeg);
+    };
 }
 
 } // namespace
@@ -41,6 +57,15 @@ void MoonBand(const PaintContext& paint, const DayLine& line, DaySpan span)
     for (const LinePiece& piece : IntersectUpTimes(hours, span.start, span.finish, moon.moonRise, moon.moonSet))
         canvas.Fill(TimePixel(hours, piece.start, pixels.hour), firstRow, TimePixel(hours, piece.end, pixels.hour),
                     lastRow, colour);
+
+    // The "Moon" graph's object is the Moon: its band carries the mask's levels.
+    if (state.Type == GraphType::Moon && state.MaskShown) {
+        const LevelColours levelColours{state.Levels, state.Printing,
+                                        state.Printing ? paint.preferences.PRINTDUSKCOLOUR : paint.preferences.DUSKCOLOUR};
+        const LevelBand band{span, SetLevelPix({firstRow, lastRow}, pixels.pen, state.Levels.fullWidth), 1,
+                             {moon.moonRise, moon.moonSet}};
+        DrawTimetableLevels(canvas, hours, pixels.hour, levelColours, band, MoonLevelCrossings(paint, line));
+    }
 
     if (data::IsOn(paint.preferences.SHOWMOONTRANSIT) && moon.moonTransit > neverUp && InSpan(hours, span, moon.moonTransit))
         canvas.Tick(TimePixel(hours, moon.moonTransit, pixels.hour), firstRow, lastRow + 1, 2 * pixels.pen, Qt::white);

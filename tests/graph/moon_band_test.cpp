@@ -3,7 +3,14 @@
 // where the hour ticks go. Published phases: new Moon 2024-01-11 11:57 UT, full Moon 2024-01-25 17:54 UT.
 #include "offscreen_graph_support.h"
 
+#include "astro/constants.h"
+#include "astro/coordinates.h"
+#include "astro/sidereal_time.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace graph {
 namespace {
@@ -76,6 +83,56 @@ TEST(MoonBand, TransitTickFollowsTheSetting)
         else
             EXPECT_EQ(whitePixels, 0);
     }
+}
+
+// The Moon's altitude seen from London, from the geocentric position interpolated linearly between
+// the run's days and the site's offset from the Earth's centre taken in the horizon's frame.
+double TopocentricMoonAltitude(const GraphState& state, double julianDay)
+{
+    const std::vector<astro::DailyEphemeris>& table = state.Run.table;
+    const auto k = static_cast<std::size_t>(std::floor(julianDay - table[0].julianDay));
+    const astro::DailyEphemeris& a = table[k];
+    const astro::DailyEphemeris& b = table[k + 1];
+    const double f = julianDay - a.julianDay;
+    const double ra = a.moonRa + f * std::remainder(b.moonRa - a.moonRa, 2 * std::numbers::pi);
+    const double dec = a.moonDec + f * (b.moonDec - a.moonDec);
+    const double distance = a.moonDistance + f * (b.moonDistance - a.moonDistance);
+    const double siderealTime = astro::SiderealTimeAtZeroHours(a.julianDay) + 2 * std::numbers::pi * 1.00273790935 * f;
+    const double h = astro::AltitudeOf(siderealTime - London.westLongitude * astro::DegToRad - ra, dec,
+                                       London.latitude * astro::DegToRad);
+    return std::atan2(distance * std::sin(h) - 6378.14, distance * std::cos(h));
+}
+
+// On the "Moon" graph with the mask shown, the band below the haze level (30 degrees, drawn across
+// the band's width) takes the haze colour; above it the Moon's. The Moon reaches the level as seen
+// from the site, some minutes after its centre would from the Earth's.
+TEST(MoonBand, MaskLevelsWhereTheMoonStandsBelowThem)
+{
+    data::Preferences preferences = PreferencesFor("Moon");
+    preferences.CurrentHaze = 30;
+    ui::MessageRecorder messages;
+    OffscreenGraph graph(preferences, QSize(800, 1400), FixedMetrics);
+    graph.SetSite(London);
+    graph.State().MaskShown = true;
+    ASSERT_TRUE(graph.Request(RequestFrom(2024, 1, 24)));
+    const GraphGeometry& g = graph.State().Geometry;
+    const std::string haze = Name(Colour(preferences.OBJECTHAZECOLOUR));
+    const std::string moon = Name(Colour(preferences.MOONCOLOUR));
+    // Line 3: on this tall picture the hour ticks along the edge reach over the first two lines.
+    const int line = 3;
+    EXPECT_EQ(Name(PixelAt(graph, line, 0.5)), moon) << "near the meridian after midnight, above 30 degrees";
+
+    double reached = 0; // hours: the Moon's first pixel above the level in the evening
+    for (double hours = -7; hours < 0 && reached == 0; hours += 1.0 / g.HourPixels)
+        if (Name(PixelAt(graph, line, hours)) == moon && Name(PixelAt(graph, line, hours - 1.0 / g.HourPixels)) == haze)
+            reached = hours;
+    ASSERT_NE(reached, 0) << "no rise through the level in the evening";
+
+    const double midnight = g.SectionStart + line; // London's midnight in UT
+    double expected = -7;
+    while (TopocentricMoonAltitude(graph.State(), midnight + expected / 24) < 30 * astro::DegToRad)
+        expected += 1.0 / 3600;
+    EXPECT_NEAR(reached, expected, 1.5 / g.HourPixels) << "hours; one pixel is " << 60.0 / g.HourPixels << " minutes";
 }
 
 } // namespace

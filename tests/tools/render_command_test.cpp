@@ -114,4 +114,24 @@ TEST(BatchRender, BadArgumentsGiveOneLineAndStatusTwo)
         << tooMany.err;
 }
 
+// "All Planets" for a year at London: the planets' marks in their own colours along the year's nights.
+TEST(BatchRender, AllPlanetsYear)
+{
+    testsupport::TempFolder folder;
+    const BatchOutput result = RunBatchCommand(RenderArgs(
+        folder, "planets.png", {"--type", "All Planets", "--from", "2023-01-01", "--to", "2023-12-31"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QImage image(folder.file("planets.png"));
+    ASSERT_FALSE(image.isNull());
+    const data::Preferences defaults;
+    for (const std::int32_t planet : {defaults.VENUSCOLOUR, defaults.JUPITERCOLOUR}) {
+        const QRgb colour = ui::ColourFromWindowsRgb(planet).rgb();
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                pixels += image.pixel(x, y) == colour ? 1 : 0;
+        EXPECT_GT(pixels, 3000) << "a tick and a bar on most of the year's lines, colour " << planet;
+    }
+}
+
 } // namespace

@@ -56,8 +56,8 @@ graph::GraphType ReadRenderType(const Arguments& args)
 {
     const std::string name = args.Text("type");
     const GraphType type = graph::GraphTypeFromName(QString::fromStdString(name));
-    if (name.empty() || !graph::IsObjectTimetable(type))
-        throw UsageError("--type must be Sun, Moon, Planet, Fixed, Moving or Meteor stream: " + name);
+    if (name.empty() || !(graph::IsObjectTimetable(type) || type == GraphType::AllPlanets))
+        throw UsageError("--type must be Sun, Moon, Planet, Fixed, Moving, Meteor stream or All Planets: " + name);
     return type;
 }
 
