@@ -1,5 +1,6 @@
 #include "graph/standard_layers.h"
 
+#include "graph/band_legend.h"
 #include "graph/moon_planet_overlays.h"
 #include "graph/object_colour_bands.h"
 #include "graph/timetable_text.h"
@@ -29,6 +30,12 @@ void StandardGraphLayers::DrawOverDayLines(const PaintContext& paint)
     DrawEdgeTicks(paint);
     DrawGridLines(paint);
     DrawPhaseMarks(paint);
+}
+
+void StandardGraphLayers::ShowStatus(const PaintContext& paint)
+{
+    // The pointer is not over the graph while it paints: the status line explains the bands.
+    BandLegend(paint);
 }
 
 } // namespace graph

@@ -11,6 +11,7 @@ public:
     void DrawFrameText(const PaintContext& paint) override;
     void ShowLegend(const PaintContext& paint) override;
     void DrawOverDayLines(const PaintContext& paint) override;
+    void ShowStatus(const PaintContext& paint) override;
 };
 
 } // namespace graph

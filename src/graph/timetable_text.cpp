@@ -1,10 +1,34 @@
 #include "graph/timetable_text.h"
 
+#include "graph/axis_names.h"
+#include "graph/day_labels.h"
+#include "graph/frame_canvas.h"
+#include "graph/graph_setup.h"
+#include "graph/graph_site.h"
+#include "graph/hour_labels.h"
+
 namespace graph {
 
-void TimetableText(const PaintContext&) {}
-void ShowGraphLegend(const PaintContext&) {}
-void DrawEdgeTicks(const PaintContext&) {}
-void DrawGridLines(const PaintContext&) {}
+void TimetableText(const PaintContext& paint)
+{
+    const GraphState& state = paint.state;
+    const GraphGeometry& g = state.Geometry;
+    // The list, the lunar calendar and the world map write their own text.
+    const bool dayLines = IsObjectTimetable(state.Type) || state.Type == GraphType::AllPlanets;
+    if (!dayLines || !g.Drawable())
+        return;
+    ui::Surface& frame = paint.pictures.frame;
+    if (!state.Printing)
+        SetFrameScale(frame, g);
+    FrameCanvas canvas(frame, g, state.Printing ? state.PrintPixelFactor : 1);
+    const astro::Zone zone = SetStandardTime(state.Site);
+    const bool summerTime = data::IsOn(paint.preferences.USESUMMERTIME);
+
+    std::vector<PlacedText> texts = HourLabelTexts(canvas, zone, summerTime);
+    for (const auto& more : {AxisNameTexts(canvas, summerTime),
+                             DayLabelTexts(canvas, state.Site, zone, IsDayMode(paint.preferences), state.Printing)})
+        texts.insert(texts.end(), more.begin(), more.end());
+    canvas.Write(texts, Qt::black);
+}
 
 } // namespace graph

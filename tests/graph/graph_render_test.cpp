@@ -17,6 +17,10 @@ using ColourKey = std::int32_t data::Preferences::*;
 
 const data::Site NorthCape = SiteAt("70 N", 70.0f, -20.0f, 1);
 
+// Day line 2 lies clear of the edge ticks, which reach into the first and last lines at every hour
+// and into the middles of the day-grid lines at the lines' ends.
+constexpr int ClearLine = 2;
+
 std::unique_ptr<OffscreenGraph> Draw(data::Preferences preferences, const data::Site& site, GraphRequest request,
                                      QSize frame = FrameSize)
 {
@@ -69,12 +73,12 @@ TEST(GraphRender, SkyColoursAlongADayLine)
         const auto graph = Draw(preferences, c.site, RequestFrom(c.year, c.month, c.day));
         const GraphGeometry& g = graph->State().Geometry;
         ASSERT_TRUE(g.Drawable());
-        EXPECT_EQ(Name(PixelAt(*graph, 0, c.hours)), Name(Colour(preferences.*c.expected)));
+        EXPECT_EQ(Name(PixelAt(*graph, ClearLine, c.hours)), Name(Colour(preferences.*c.expected)));
         if (!c.absent)
             continue;
         for (int pixel = 0; pixel <= g.HourPixels * (g.LastHour - g.FirstHour); ++pixel) {
             const double hours = g.FirstHour + double(pixel) / g.HourPixels;
-            ASSERT_NE(Name(PixelAt(*graph, 0, hours)), Name(Colour(preferences.*c.absent))) << "at hour " << hours;
+            ASSERT_NE(Name(PixelAt(*graph, ClearLine, hours, 1)), Name(Colour(preferences.*c.absent))) << "at hour " << hours;
         }
     }
 }
@@ -86,7 +90,7 @@ TEST(GraphRender, MidnightSunLineIsDaylightFromEndToEnd)
     const GraphGeometry& g = graph->State().Geometry;
     const QColor day = Colour(preferences.DAYCOLOUR);
     for (int pixel = 0; pixel <= g.HourPixels * (g.LastHour - g.FirstHour); ++pixel)
-        ASSERT_EQ(Name(PixelAt(*graph, 0, g.FirstHour + double(pixel) / g.HourPixels)), Name(day)) << pixel;
+        ASSERT_EQ(Name(PixelAt(*graph, ClearLine, g.FirstHour + double(pixel) / g.HourPixels, 1)), Name(day)) << pixel;
 }
 
 // With SHOWGAPS a line of more than 3 pixels starts with a pixel of background; smaller lines keep
@@ -109,8 +113,8 @@ TEST(GraphRender, GapsBetweenLines)
         preferences.SHOWGAPS = data::FlagOf(c.gaps);
         const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1));
         const std::string what = std::to_string(c.dayPixels) + " pixels, gaps " + (c.gaps ? "on" : "off");
-        EXPECT_EQ(Name(PixelAt(*graph, 1, 0, 0)), Name(Colour(preferences.*c.firstPixel))) << what;
-        EXPECT_EQ(Name(PixelAt(*graph, 1, 0, c.dayPixels - 1)), Name(Colour(preferences.NIGHTCOLOUR))) << what;
+        EXPECT_EQ(Name(PixelAt(*graph, ClearLine, 0, 0)), Name(Colour(preferences.*c.firstPixel))) << what;
+        EXPECT_EQ(Name(PixelAt(*graph, ClearLine, 0, c.dayPixels - 1)), Name(Colour(preferences.NIGHTCOLOUR))) << what;
     }
 }
 
@@ -143,7 +147,7 @@ TEST(GraphRender, EveryDayOfTheRangeGetsItsLine)
     EXPECT_EQ(g.DayCount, 31);
     EXPECT_EQ(g.VisibleDays, 31);
     EXPECT_EQ(graph->GraphImage().width(), 31 * g.LinePixels + 1);
-    EXPECT_EQ(Name(PixelAt(*graph, 30, 0)), Name(Colour(preferences.NIGHTCOLOUR)));
+    EXPECT_EQ(Name(PixelAt(*graph, 30, 0, 0)), Name(Colour(preferences.NIGHTCOLOUR))) << "clear of the edge ticks";
 }
 
 TEST(GraphRender, TwoRepaintsGiveIdenticalImages)
@@ -182,7 +186,7 @@ TEST(GraphRender, NightLineThicknessFollowsTheMoon)
         const auto graph = Draw(preferences, London, RequestFrom(2025, 12, c.day));
         ASSERT_EQ(graph->State().Geometry.LinePixels, 6);
         for (int across = 0; across < 6; ++across)
-            EXPECT_EQ(Name(PixelAt(*graph, 0, 0, across)), Name(c.acrossLine[across])) << "pixel " << across;
+            EXPECT_EQ(Name(PixelAt(*graph, ClearLine, 0, across)), Name(c.acrossLine[across])) << "pixel " << across;
     }
 }
 
@@ -209,7 +213,7 @@ TEST(GraphRender, FixedObjectBarWhileTheObjectIsUp)
         ASSERT_TRUE(graph.Request(RequestFrom(2025, 12, 20)));
         ASSERT_TRUE(graph.State().EphemerisCurrent);
         EXPECT_EQ(graph.State().WorkingObjectName, QStringLiteral("Test star"));
-        EXPECT_EQ(Name(PixelAt(graph, 0, 0, 3)), Name(c.atMidnight));
+        EXPECT_EQ(Name(PixelAt(graph, ClearLine, 0, 3)), Name(c.atMidnight));
     }
 }
 
@@ -225,8 +229,8 @@ TEST(GraphRender, NoNightAndNoDuskDrawNoTwilightBar)
     graph.SetSite(oslo);
     graph.State().DuskShown = true;
     ASSERT_TRUE(graph.Request(RequestFrom(2025, 6, 21)));
-    EXPECT_EQ(Name(PixelAt(graph, 0, -9, 1)), Name(Colour(preferences.DAYCOLOUR)));
-    EXPECT_EQ(Name(PixelAt(graph, 0, 0, 1)), Name(Colour(preferences.TWILIGHTCOLOUR)));
+    EXPECT_EQ(Name(PixelAt(graph, ClearLine, -9, 1)), Name(Colour(preferences.DAYCOLOUR)));
+    EXPECT_EQ(Name(PixelAt(graph, ClearLine, 0, 1)), Name(Colour(preferences.TWILIGHTCOLOUR)));
 }
 
 TEST(GraphRender, UnusableLineSizeOrTinyFrameDrawsNothing)
@@ -265,7 +269,7 @@ TEST(PaintGraph, LeavesItsGuardClearOnEveryWayOut)
     state.Type = GraphType::Sun;
     graph->Pictures().graph.Cls();
     PaintGraph(state, preferences, *graph);
-    EXPECT_EQ(Name(PixelAt(*graph, 0, 0)), Name(Colour(preferences.NIGHTCOLOUR)));
+    EXPECT_EQ(Name(PixelAt(*graph, ClearLine, 0)), Name(Colour(preferences.NIGHTCOLOUR)));
 }
 
 TEST(PaintGraph, DrawsNothingWhileSuppressedOrStale)
