@@ -1,5 +1,5 @@
 // noctigram-batch with planets, fixed objects, orbits from element files and meteor streams.
-#include "batch/commands.h"
+#include "batch_test_support.h"
 
 #include <algorithm>
 #include <sstream>
@@ -10,29 +10,11 @@
 
 #include "support/temp_folder.h"
 
+using namespace batchtest;
+
 namespace {
 
-struct BatchOutput {
-    int status;
-    std::string out;
-    std::string err;
-};
 
-BatchOutput RunBatchCommand(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = batch::RunBatch(args, ".", out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> Cells(const std::string& line)
 {

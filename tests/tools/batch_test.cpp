@@ -1,35 +1,11 @@
-#include "batch/commands.h"
+#include "batch_test_support.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-struct BatchOutput {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-BatchOutput RunBatchCommand(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = batch::RunBatch(args, ".", out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-} // namespace
+using namespace batchtest;
 
 TEST(BatchEvents, LondonAroundMidsummerHasNoAstronomicalNight)
 {

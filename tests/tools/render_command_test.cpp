@@ -1,5 +1,5 @@
 // noctigram-batch render: the graph written as PNG or PDF with the settings of the program folder.
-#include "batch/commands.h"
+#include "batch_test_support.h"
 
 #include "data/preferences.h"
 #include "support/temp_folder.h"
@@ -13,20 +13,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace batchtest;
+
 namespace {
 
-struct BatchOutput {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-BatchOutput RunBatchCommand(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = batch::RunBatch(args, ".", out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> RenderArgs(const testsupport::TempFolder& folder, const std::string& file,
                                     std::vector<std::string> extra = {})

@@ -7,9 +7,7 @@
 
 namespace batch {
 
-namespace {
-
-double ParseNumber(const std::string& name, const std::string& text)
+double ParseFiniteNumber(const std::string& what, const std::string& text)
 {
     std::size_t used = 0;
     double value = 0;
@@ -19,11 +17,9 @@ double ParseNumber(const std::string& name, const std::string& text)
         used = 0;
     }
     if (used == 0 || used != text.size() || !std::isfinite(value))
-        throw UsageError("--" + name + ": not a number: " + text);
+        throw UsageError(what + ": not a number: " + text);
     return value;
 }
-
-} // namespace
 
 Arguments::Arguments(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
                      const std::set<std::string>& flags)
@@ -71,12 +67,12 @@ std::optional<double> Arguments::OptionalNumber(const std::string& name) const
     const auto text = OptionalText(name);
     if (!text)
         return std::nullopt;
-    return ParseNumber(name, *text);
+    return ParseFiniteNumber("--" + name, *text);
 }
 
 double Arguments::Number(const std::string& name) const
 {
-    return ParseNumber(name, Text(name));
+    return ParseFiniteNumber("--" + name, Text(name));
 }
 
 int Arguments::WholeNumber(const std::string& name, int minimum, int maximum) const

@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A whole text as a finite number; otherwise UsageError "<what>: not a number: <text>".
+double ParseFiniteNumber(const std::string& what, const std::string& text);
+
 class Arguments {
 public:
     // args: everything after the subcommand. valueOptions take a value; flags do not.

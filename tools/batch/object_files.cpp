@@ -58,16 +58,7 @@ public:
         const std::string& text = fields_[index];
         if (text.empty())
             return std::nullopt;
-        std::size_t used = 0;
-        double value = 0;
-        try {
-            value = std::stod(text, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        if (used != text.size() || !std::isfinite(value))
-            throw UsageError(path_ + ": " + name + " is not a finite number: " + text);
-        return value;
+        return ParseFiniteNumber(path_ + ": " + name, text);
     }
 
     double Number(std::size_t index, const char* name) const

@@ -28,16 +28,7 @@ std::optional<std::string> AfterPrefix(const std::string& text, const std::strin
 
 double FixedNumber(const std::string& text)
 {
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size() || !std::isfinite(value))
-        throw UsageError("--object fixed: not a number: " + text);
-    return value;
+    return ParseFiniteNumber("--object fixed", text);
 }
 
 BatchObject ParseFixed(const std::string& list)
