@@ -14,6 +14,15 @@ bool Ordinary(float t)
 
 } // namespace
 
+bool EventInSpan(DayLineSpan line, DaySpan span, float t)
+{
+    if (!Ordinary(t) || t < line.FirstHour || t > line.LastHour)
+        return false;
+    if (span.start < span.finish)
+        return span.start <= t && t <= span.finish;
+    return t >= span.start || t <= span.finish;
+}
+
 std::optional<DaySpan> DrawTimes(DayLineSpan line, float rise, float set)
 {
     const float first = line.FirstHour;

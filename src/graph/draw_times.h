@@ -17,6 +17,10 @@ struct DaySpan {
     bool operator==(const DaySpan&) const = default;
 };
 
+// Whether an event at t (hours, or a marker) falls on the line within the span: an ordinary time on the
+// line from start to finish, or, for a span across the line's ends, from start on or up to finish.
+bool EventInSpan(DayLineSpan line, DaySpan span, float t);
+
 // DrawTimes: the sunlit span from the Sun's rise and set times (hours on the line's clock, or the
 // markers 99 and -99). The whole line (FirstHour, LastHour) when the Sun is up throughout, nothing
 // sunlit (LastHour, FirstHour) when it is down throughout; times off the line tell by their side and

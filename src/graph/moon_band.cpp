@@ -14,15 +14,6 @@ namespace graph {
 
 namespace {
 
-bool InSpan(DayLineSpan line, DaySpan span, float t)
-{
-    if (t < line.FirstHour || t > line.LastHour)
-        return false;
-    if (span.start < span.finish)
-        return span.start <= t && t <= span.finish;
-    return t < span.finish || t > span.start;
-}
-
 // The Moon's crossings of a mask level as seen from the site: the parallax p lowers the Moon, so that it
 // stands at the level when its geocentric altitude is higher by asin(sin p cos h).
 LevelCrossingsOf MoonLevelCrossings(const PaintContext& paint, const DayLine& line)
@@ -45,6 +36,7 @@ void MoonBand(const PaintContext& paint, const DayLine& line, DaySpan span)
     if (!state.MoonShown || (moon.moonRise == neverUp && moon.moonSet == neverUp))
         return;
 
+    const data::Preferences& preferences = paint.preferences;
     const GraphGeometry& g = state.Geometry;
     const DayLineSpan hours = g.Line();
     const DrawPixels& pixels = line.pixels;
@@ -52,8 +44,7 @@ void MoonBand(const PaintContext& paint, const DayLine& line, DaySpan span)
     const int lastRow = g.LinePixels < 3 ? firstRow : LineFirstRow(line.number, pixels.day) + pixels.day;
     DayLineCanvas canvas(paint.pictures.graph, g.Landscape);
 
-    const QColor colour = ui::ColourFromWindowsRgb(state.Printing ? paint.preferences.PRINTMOONCOLOUR
-                                                                  : paint.preferences.MOONCOLOUR);
+    const QColor colour = ui::ColourFromWindowsRgb(state.Printing ? preferences.PRINTMOONCOLOUR : preferences.MOONCOLOUR);
     for (const LinePiece& piece : IntersectUpTimes(hours, span.start, span.finish, moon.moonRise, moon.moonSet))
         canvas.Fill(TimePixel(hours, piece.start, pixels.hour), firstRow, TimePixel(hours, piece.end, pixels.hour),
                     lastRow, colour);
@@ -61,13 +52,13 @@ void MoonBand(const PaintContext& paint, const DayLine& line, DaySpan span)
     // The "Moon" graph's object is the Moon: its band carries the mask's levels.
     if (state.Type == GraphType::Moon && state.MaskShown) {
         const LevelColours levelColours{state.Levels, state.Printing,
-                                        state.Printing ? paint.preferences.PRINTDUSKCOLOUR : paint.preferences.DUSKCOLOUR};
+                                        state.Printing ? preferences.PRINTDUSKCOLOUR : preferences.DUSKCOLOUR};
         const LevelBand band{span, SetLevelPix({firstRow, lastRow}, pixels.pen, state.Levels.fullWidth), 1,
                              {moon.moonRise, moon.moonSet}};
         DrawTimetableLevels(canvas, hours, pixels.hour, levelColours, band, MoonLevelCrossings(paint, line));
     }
 
-    if (data::IsOn(paint.preferences.SHOWMOONTRANSIT) && moon.moonTransit > neverUp && InSpan(hours, span, moon.moonTransit))
+    if (data::IsOn(preferences.SHOWMOONTRANSIT) && EventInSpan(hours, span, moon.moonTransit))
         canvas.Tick(TimePixel(hours, moon.moonTransit, pixels.hour), firstRow, lastRow + 1, 2 * pixels.pen, Qt::white);
 }
 

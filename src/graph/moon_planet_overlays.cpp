@@ -29,7 +29,8 @@ void DrawMoonAndPlanetBands(const PaintContext& paint, const DayLine& line)
         return;
     // A close approach draws its day line once per rising; the Moon's band belongs to the first.
     if (type == GraphType::AllPlanets || type == GraphType::Moon || line.firstPass)
-        BySpan(line, preferences.MOONBYDAY, preferences.MOONBYNIGHT, [&](DaySpan span) { MoonBand(paint, line, span); });
+        BySpan(line, preferences.MOONBYDAY, preferences.MOONBYNIGHT,
+               [&](DaySpan span) { MoonBand(paint, line, span); });
     if (type == GraphType::AllPlanets)
         BySpan(line, preferences.PLANETSBYDAY, preferences.PLANETSBYNIGHT,
                [&](DaySpan span) { PlanetBands(paint, line, span); });

@@ -1,6 +1,5 @@
 #include "graph/planet_marks.h"
 
-#include "astro/constants.h"
 #include "graph/day_line_canvas.h"
 #include "graph/draw_symbol.h"
 #include "graph/graph_geometry.h"
@@ -19,21 +18,9 @@ using astro::Planet;
 constexpr Planet DrawingOrder[] = {Planet::Neptune, Planet::Uranus, Planet::Saturn, Planet::Mercury,
                                    Planet::Mars,    Planet::Jupiter, Planet::Venus};
 
-bool Ordinary(float t)
-{
-    return t > astro::NeverUp && t < astro::AlwaysUp;
-}
-
 bool Wraps(DaySpan span)
 {
     return span.finish <= span.start;
-}
-
-bool InSpan(DayLineSpan line, DaySpan span, float t)
-{
-    if (!Ordinary(t) || t < line.FirstHour || t > line.LastHour)
-        return false;
-    return Wraps(span) ? t >= span.start || t <= span.finish : t >= span.start && t <= span.finish;
 }
 
 // The end of the part of the span that holds t: a wrapped span's first part runs to the line's end.
@@ -119,25 +106,25 @@ PlanetMarkTimes PlanetMarkTimesOf(DayLineSpan line, DaySpan span, const astro::R
                                   const PlanetMarkRules& rules)
 {
     PlanetMarkTimes marks;
-    if (rules.transit && InSpan(line, span, planet.transit))
+    if (rules.transit && EventInSpan(line, span, planet.transit))
         marks.transit = planet.transit;
     if (!rules.riseSet)
         return marks;
 
     const float k = rules.symbolSpan;
     const float rise = planet.rise;
-    if (InSpan(line, span, rise)) {
+    if (EventInSpan(line, span, rise)) {
         marks.riseSymbol = rise;
         marks.riseBar = Bar(rise + rules.symbolOffset, std::min(rise + k, PartEnd(line, span, rise)));
-    } else if (Ordinary(rise) && rise < span.start && rise > span.start - k) {
+    } else if (rise < span.start && rise > span.start - k) {
         marks.riseBar = Bar(span.start, std::min(rise + k, PartEnd(line, span, span.start)));
     }
 
     const float set = planet.set;
-    if (InSpan(line, span, set)) {
+    if (EventInSpan(line, span, set)) {
         marks.setSymbol = set;
         marks.setBar = Bar(std::max(set - k, PartStart(line, span, set)), set - rules.symbolOffset);
-    } else if (Ordinary(set) && set > span.finish && set < span.finish + k) {
+    } else if (set > span.finish && set < span.finish + k) {
         marks.setBar = Bar(std::max(set - k, PartStart(line, span, span.finish)), span.finish);
     }
     return marks;

@@ -39,17 +39,23 @@ astro::DayWindow SunAndMoonOf(const PlanetWindow& window)
     return days;
 }
 
+astro::ThreeDayPositions PlanetPositions(const PlanetWindow& window, int planet)
+{
+    astro::ThreeDayPositions positions{};
+    for (std::size_t slot = 0; slot < window.size(); ++slot)
+        positions[slot] = {window[slot].planets[planet].rightAscension, window[slot].planets[planet].declination};
+    return positions;
+}
+
 DayLineEvents PlanetDayEvents(const PlanetWindow& window, const astro::DayWindow& sunAndMoon,
-                              const astro::EventContext& context, bool dayMode, const astro::TwilightAltitudes& twilight)
+                              const astro::EventContext& context, bool dayMode,
+                              const astro::TwilightAltitudes& twilight)
 {
     DayLineEvents events;
     events.sunMoon = astro::SunAndMoonEvents(sunAndMoon, context, dayMode, twilight);
     for (const astro::Planet planet : astro::AllPlanets) {
         const int p = static_cast<int>(planet);
-        const astro::ThreeDayPositions positions{{{window[0].planets[p].rightAscension, window[0].planets[p].declination},
-                                                  {window[1].planets[p].rightAscension, window[1].planets[p].declination},
-                                                  {window[2].planets[p].rightAscension, window[2].planets[p].declination}}};
-        events.planets[p] = astro::RiseTransitSet(context, dayMode, astro::StarRiseAltitude, positions);
+        events.planets[p] = astro::RiseTransitSet(context, dayMode, astro::StarRiseAltitude, PlanetPositions(window, p));
     }
     return events;
 }
