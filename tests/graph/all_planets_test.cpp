@@ -1,8 +1,8 @@
 // The "All Planets" graph at London: Venus setting late in the April evenings of 2023 and Jupiter
 // rising in the September nights, both well after the end of twilight, whose ticks would cover their
 // marks. The marks are read from the pixels where a check of its own puts the risings and settings.
-// Night lines from -10 to 10 hours; the other planets and the Moon are switched off so that no mark
-// covers another.
+// Night lines from -10 to 10 hours unless said; the other planets and the Moon are switched off so that
+// no mark covers another.
 #include "offscreen_graph_support.h"
 
 #include "astro/constants.h"
@@ -24,10 +24,11 @@ using astro::Planet;
 
 constexpr double TwoPi = 2 * std::numbers::pi;
 
-data::Preferences OnlyPlanet(Planet planet, const char* display, bool symbols)
+data::Preferences OnlyPlanet(Planet planet, const char* display, bool symbols, bool dayMode = false)
 {
     data::Preferences preferences = PreferencesFor("All Planets");
     preferences.DISPLAY = QString::fromLatin1(display);
+    preferences.DAYMODE = data::FlagOf(dayMode);
     preferences.USESCREENSYMBOL = data::FlagOf(symbols);
     preferences.DisplayMoon = data::FlagOff;
     std::int16_t* switches[] = {&preferences.DisplayMercury, &preferences.DisplayVenus, &preferences.DisplayMars,
@@ -39,9 +40,10 @@ data::Preferences OnlyPlanet(Planet planet, const char* display, bool symbols)
     return preferences;
 }
 
-// The planet's risings or settings on a night line (hours from its midnight), found by stepping minute
-// by minute through positions interpolated linearly between the table's days: a check that shares
-// nothing with the three-point event search but the table.
+// The planet's risings or settings on a day line (hours from the midnight of the line's record, which
+// starts a day line and centres a night line), found by stepping minute by minute through positions
+// interpolated linearly between the table's days: a check that shares nothing with the three-point
+// event search but the table.
 std::vector<double> CrossingsOnLine(const GraphState& state, int line, Planet planet, bool risings)
 {
     const astro::AllPlanetsRunResult& run = state.Planets;
@@ -51,7 +53,9 @@ std::vector<double> CrossingsOnLine(const GraphState& state, int line, Planet pl
     const int p = static_cast<int>(planet);
     std::vector<double> crossings;
     bool wasUp = false;
-    for (int minute = -600; minute <= 600; ++minute) {
+    const int firstMinute = static_cast<int>(state.Geometry.FirstHour * 60);
+    const int lastMinute = static_cast<int>(state.Geometry.LastHour * 60);
+    for (int minute = firstMinute; minute <= lastMinute; ++minute) {
         const double t = midnight + minute / 1440.0;
         const auto k = static_cast<std::size_t>(std::floor(t - run.table[0].julianDay));
         const astro::PlanetEphemeris& a = run.table[k];
@@ -62,7 +66,7 @@ std::vector<double> CrossingsOnLine(const GraphState& state, int line, Planet pl
         const double dec = a.planets[p].declination + f * (b.planets[p].declination - a.planets[p].declination);
         const double siderealTime = astro::SiderealTimeAtZeroHours(a.julianDay) + TwoPi * 1.00273790935 * f;
         const bool up = astro::AltitudeOf(siderealTime - west - ra, dec, latitude) >= astro::StarRiseAltitude;
-        if (minute > -600 && wasUp != up && up == risings)
+        if (minute > firstMinute && wasUp != up && up == risings)
             crossings.push_back(minute / 60.0);
         wasUp = up;
     }
@@ -80,16 +84,19 @@ TEST(AllPlanetsGraph, MarksWhereVenusSetsAndJupiterRises)
         const char* display;
         bool symbols;
         double symbolSpan; // K: hours of the bar
+        bool dayMode = false;
     } cases[] = {
         {Planet::Venus, false, 2023, 4, 5, "Landscape", false, 0.6},
         {Planet::Venus, false, 2023, 4, 5, "Portrait", false, 0.4},
         {Planet::Venus, false, 2023, 4, 5, "Landscape", true, 0.4},
         {Planet::Jupiter, true, 2023, 9, 10, "Landscape", false, 0.6},
         {Planet::Jupiter, true, 2023, 9, 10, "Portrait", true, 0.25},
+        {Planet::Jupiter, true, 2023, 9, 10, "Landscape", false, 0.6, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(astro::PlanetName(c.planet)) + ", " + c.display + (c.symbols ? ", symbols" : ", ticks"));
-        const data::Preferences preferences = OnlyPlanet(c.planet, c.display, c.symbols);
+        SCOPED_TRACE(std::string(astro::PlanetName(c.planet)) + ", " + c.display + (c.symbols ? ", symbols" : ", ticks") +
+                     (c.dayMode ? ", day lines" : ""));
+        const data::Preferences preferences = OnlyPlanet(c.planet, c.display, c.symbols, c.dayMode);
         const auto graph = DrawOffscreen(preferences, London, RequestFrom(c.year, c.month, c.day));
         const GraphGeometry& g = graph->State().Geometry;
         ASSERT_TRUE(g.Drawable());
