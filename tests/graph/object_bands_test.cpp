@@ -7,6 +7,7 @@
 #include "astro/coordinates.h"
 #include "astro/sidereal_time.h"
 #include "graph/mask_levels.h"
+#include "graph/object_band.h"
 #include "ui/message_box.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,12 @@ data::AltitudeMask StepsMask(bool fullWidth)
     return mask;
 }
 
+data::AltitudeMask HiddenFirstLevel(data::AltitudeMask mask)
+{
+    mask.active[0] = data::LevelHidden;
+    return mask;
+}
+
 // An object culminating at 25 degrees against levels of 10, 20 and 30: below 10 in level 1's colour,
 // 10 to 20 in level 2's, above 20 in level 3's; it never reaches 30, so no object colour remains.
 // The haze pseudo-mask at 10 degrees: below 10 in OBJECTHAZECOLOUR, above it the object colour.
@@ -168,6 +175,9 @@ TEST(ObjectBand, MaskLevelsColourTheBandByAltitude)
     } cases[] = {
         {"levels 10, 20, 30", StepsMask(true), {10 - 0.09, 20 - 0.045, 30 - 0.028},
          {0x0000C0, 0x00C000, 0xC00000, hazePreferences.OBJECTCOLOUR}},
+        {"level 1 hidden: below 10 the object colour, level 2 still from 10", HiddenFirstLevel(StepsMask(true)),
+         {10 - 0.09, 20 - 0.045, 30 - 0.028},
+         {hazePreferences.OBJECTCOLOUR, 0x00C000, 0xC00000, hazePreferences.OBJECTCOLOUR}},
         {"haze at 10 degrees", data::AltitudeMask{}, {10 - 0.09, -1, -1},
          {hazePreferences.OBJECTHAZECOLOUR, hazePreferences.OBJECTCOLOUR}},
     };
@@ -197,6 +207,24 @@ TEST(ObjectBand, MaskLevelsColourTheBandByAltitude)
         EXPECT_EQ(seen.size(), c.colours.size() - (c.colours.size() == 4 ? 1 : 0))
             << "every level's colour appears (the object colour only where the object passes the last level)";
     }
+}
+
+TEST(ObjectBandRows, RowsByLinePixels)
+{
+    const struct {
+        int linePixels;
+        bool list;
+        int first, last; // rows from the line's first row, in pens
+    } cases[] = {{1, false, 0, 0}, {2, false, 1, 1},  {3, false, 2, 2}, {4, false, 2, 3}, {5, false, 2, 3},
+                 {6, false, 2, 4}, {7, false, 2, 5},  {8, false, 3, 6}, {9, false, 3, 7}, {10, false, 3, 7},
+                 {15, true, 4, 10}, {15, false, 2, 4}};
+    for (const auto& c : cases)
+        for (const int pen : {1, 3}) {
+            const DrawPixels pixels{c.linePixels * pen, 24 * pen, pen};
+            const BandRows rows = ObjectBandRows(2, pixels, c.linePixels, c.list);
+            EXPECT_EQ(rows.first, 2 * pixels.day + c.first * pen) << c.linePixels << " pixels, pen " << pen;
+            EXPECT_EQ(rows.last, 2 * pixels.day + c.last * pen) << c.linePixels << " pixels, pen " << pen;
+        }
 }
 
 // A mask not drawn full width leaves the band's first row in the object colour.
