@@ -14,7 +14,7 @@ QString NameOrNone(const QString& name)
 
 QString Cut(const QString& name, bool shortForm)
 {
-    return shortForm ? name.left(ShortNameLength) : name;
+    return shortForm ? name.left(ShortNameLength).trimmed() : name;
 }
 
 QString ObjectPart(const CaptionSubject& subject, bool shortForm)

@@ -49,10 +49,57 @@ void FitFontToStrip(ui::Surface& surface, double stripHeight)
     surface.SetFontSize(surface.CurrentFont().pointSizeF() * stripHeight / textHeight);
 }
 
-struct Entry {
-    int body = 0;
+struct Body {
+    int body = 0; // 0 the Moon, 1 to 7 Mercury to Neptune
     QColor colour;
-    int symbol = 0; // 0: the Moon's band
+    int symbol = 0;
+};
+
+std::vector<Body> ShownBodies(const data::Preferences& preferences, bool moonShown, bool printing)
+{
+    std::vector<Body> bodies;
+    if (moonShown)
+        bodies.push_back({0, ui::ColourFromWindowsRgb(printing ? preferences.PRINTMOONCOLOUR : preferences.MOONCOLOUR)});
+    for (int k = 0; k < astro::PlanetTotal; ++k) {
+        const PlanetDisplay display = PlanetDisplayOf(astro::AllPlanets[std::size_t(k)], preferences, printing);
+        if (display.shown)
+            bodies.push_back({k + 1, display.colour, display.symbol});
+    }
+    return bodies;
+}
+
+// The sample of a mark after a name, along the strip's middle: a symbol (or a tick) and a bar.
+struct Sample {
+    ui::Surface& surface;
+    double middle = 0;
+    int symbolSize = 2;      // half-size, device pixels
+    double symbolWidth = 0;  // surface units
+    double barLength = 0;
+    int pen = 1;
+    bool symbols = false;
+
+    double Width() const { return symbolWidth + barLength; }
+
+    void Moon(double left, const QColor& colour) const
+    {
+        const double half = symbolSize / 2.0 * std::fabs(surface.UnitsPerPixelY());
+        surface.FillBox(left, middle - half, left + Width(), middle + half, colour);
+    }
+
+    void Planet(double left, const Body& body) const
+    {
+        const double x = left + symbolWidth / 2;
+        if (symbols) {
+            DrawSymbol(surface, body.symbol, body.colour, symbolSize, PointsRight, pen, x, middle);
+        } else {
+            // Without symbols a rising is a tick across the line, three pens wide.
+            const double half = symbolSize * std::fabs(surface.UnitsPerPixelY());
+            surface.SetDrawWidth(3 * pen);
+            surface.Line(x, middle - half, x, middle + half, body.colour);
+        }
+        surface.SetDrawWidth(pen);
+        surface.Line(left + symbolWidth, middle, left + Width(), middle, body.colour);
+    }
 };
 
 } // namespace
@@ -82,41 +129,28 @@ void PlanetLegend(const TextStrip& strip, const data::Preferences& preferences, 
         surface.Cls();
     FitFontToStrip(surface, strip.height);
 
-    std::vector<Entry> entries;
-    if (moonShown)
-        entries.push_back({0, ui::ColourFromWindowsRgb(printing ? preferences.PRINTMOONCOLOUR : preferences.MOONCOLOUR), 0});
-    for (int k = 0; k < astro::PlanetTotal; ++k) {
-        const PlanetDisplay display = PlanetDisplayOf(astro::AllPlanets[static_cast<std::size_t>(k)], preferences, printing);
-        if (display.shown)
-            entries.push_back({k + 1, display.colour, display.symbol});
-    }
+    const double stripPixels = strip.height / std::fabs(surface.UnitsPerPixelY());
+    Sample sample{surface, strip.Y(strip.height / 2)};
+    sample.symbolSize = std::max(2, static_cast<int>(stripPixels / 2) - 1);
+    sample.symbolWidth = 2 * sample.symbolSize * std::fabs(surface.UnitsPerPixelX());
+    sample.barLength = 2 * surface.TextWidth(QStringLiteral("X"));
+    sample.pen = pen;
+    sample.symbols = data::IsOn(printing ? preferences.USEPRINTSYMBOL : preferences.USESCREENSYMBOL);
 
     const PlanetSlots placement = PlanetLegendSlots(preferences);
     const double slotWidth = strip.Width() / placement.count;
-    const double unit = std::fabs(surface.UnitsPerPixelX());
     const double gap = surface.TextWidth(QStringLiteral(" "));
-    const int symbolSize = std::max(2, static_cast<int>(strip.height / std::fabs(surface.UnitsPerPixelY()) / 2) - 1);
-    const double symbolWidth = 2 * symbolSize * unit;
-    const double barLength = 2 * surface.TextWidth(QStringLiteral("X"));
-    const double sampleWidth = gap + symbolWidth + barLength;
-    const double middle = strip.Y(strip.height / 2);
-
-    for (const Entry& entry : entries) {
-        const int slot = entry.body == 0 ? placement.moon : placement.firstPlanet + entry.body - 1;
-        const double left = strip.left + slot * slotWidth;
-        const QString name = PlanetLegendName(
-            entry.body, [&](const QString& text) { return surface.TextWidth(text) + sampleWidth <= slotWidth; });
-        const double nameEnd = surface.DrawText(left, strip.Y((strip.height - surface.TextHeight()) / 2), name, Qt::black);
-        const double sampleLeft = nameEnd + gap;
-        if (entry.symbol == 0) {
-            const double half = symbolSize / 2.0 * std::fabs(surface.UnitsPerPixelY());
-            surface.FillBox(sampleLeft, middle - half, sampleLeft + symbolWidth + barLength, middle + half, entry.colour);
-            continue;
-        }
-        const double symbolX = sampleLeft + symbolWidth / 2;
-        DrawSymbol(surface, entry.symbol, entry.colour, symbolSize, PointsRight, pen, symbolX, middle);
-        surface.SetDrawWidth(pen);
-        surface.Line(sampleLeft + symbolWidth, middle, sampleLeft + symbolWidth + barLength, middle, entry.colour);
+    const double nameTop = strip.Y((strip.height - surface.TextHeight()) / 2);
+    for (const Body& body : ShownBodies(preferences, moonShown, printing)) {
+        const int slot = body.body == 0 ? placement.moon : placement.firstPlanet + body.body - 1;
+        const QString name = PlanetLegendName(body.body, [&](const QString& text) {
+            return surface.TextWidth(text) + gap + sample.Width() <= slotWidth;
+        });
+        const double sampleLeft = surface.DrawText(strip.left + slot * slotWidth, nameTop, name, Qt::black) + gap;
+        if (body.body == 0)
+            sample.Moon(sampleLeft, body.colour);
+        else
+            sample.Planet(sampleLeft, body);
     }
 }
 

@@ -25,8 +25,9 @@ PlanetSlots PlanetLegendSlots(const data::Preferences& preferences);
 QString PlanetLegendName(int body, const std::function<bool(const QString&)>& fits);
 
 // PlanetLegend: for the Moon when moonShown and each planet that is shown, its name and its mark's
-// sample (the planet's symbol, pointing as at a rising, and a short bar; a piece of band for the
-// Moon), in its colour (PlanetDisplayOf). The names take a smaller font where the strip is lower
+// sample (the planet's symbol pointing as at a rising, or a tick where symbols are off
+// (USESCREENSYMBOL, on paper USEPRINTSYMBOL), and a short bar; a piece of band for the Moon), in
+// its colour (PlanetDisplayOf). The names take a smaller font where the strip is lower
 // than a line of text. pen: the width of a graph pixel's line, PrintPixelFactor on paper.
 void PlanetLegend(const TextStrip& strip, const data::Preferences& preferences, bool moonShown, bool printing,
                   int pen);
