@@ -1,19 +1,9 @@
 #include "graph/day_line_events.h"
 
 #include "astro/constants.h"
+#include "graph/level_crossings.h"
 
 namespace graph {
-
-namespace {
-
-astro::ThreeDayPositions ObjectPositions(const astro::DayWindow& window)
-{
-    return {{{window[0].objectRa, window[0].objectDec},
-             {window[1].objectRa, window[1].objectDec},
-             {window[2].objectRa, window[2].objectDec}}};
-}
-
-} // namespace
 
 astro::DayWindow WithObjectPositions(const astro::DayWindow& window, GraphType type)
 {

@@ -16,6 +16,9 @@ struct LevelCrossingTimes {
 // The crossings of a level for the levels' drawing, given the level in degrees.
 using LevelCrossingsOf = std::function<LevelCrossingTimes(double degrees)>;
 
+// The object's right ascension and declination of the three days, as the event search takes them.
+astro::ThreeDayPositions ObjectPositions(const astro::DayWindow& window);
+
 // LevelCrossings: the object's crossings of `degrees` (true altitude): RiseTransitSet over the
 // object's three daily positions, or, with a close approach, the first two crossing pairs of its
 // sampled track (CloseRising).

@@ -20,10 +20,8 @@ void SetObjectTimes(DayLineEvents& events, float rise, float transit, float set)
 void ObjectRiseSet(DayLineEvents& events, const astro::DayWindow& window, const astro::EventContext& context,
                    bool dayMode)
 {
-    const astro::ThreeDayPositions object{{{window[0].objectRa, window[0].objectDec},
-                                           {window[1].objectRa, window[1].objectDec},
-                                           {window[2].objectRa, window[2].objectDec}}};
-    const astro::RiseTransitSetTimes times = astro::RiseTransitSet(context, dayMode, astro::StarRiseAltitude, object);
+    const astro::RiseTransitSetTimes times =
+        astro::RiseTransitSet(context, dayMode, astro::StarRiseAltitude, ObjectPositions(window));
     SetObjectTimes(events, times.rise, times.transit, times.set);
 }
 
