@@ -66,14 +66,14 @@ void PhaseMarks(const PaintContext& paint)
     surface.SetFillStyle(ui::FillStyle::Solid);
 
     const double lines = g.VisibleDays;
-    // The phases of the lunation before end more than a week before the first line.
-    for (int lunation = astro::LunationOf(g.SectionStart);; ++lunation) {
+    // The phases of the lunation before the first line's fall more than a week before it; a phase on the
+    // last line falls less than a day after the section's end (UT).
+    const int lastLunation = astro::LunationOf(g.SectionStart + lines + 1);
+    for (int lunation = astro::LunationOf(g.SectionStart); lunation <= lastLunation; ++lunation) {
         for (const astro::LunarPhase phase : {astro::LunarPhase::NewMoon, astro::LunarPhase::FullMoon}) {
             const double position =
                 PhaseLinePosition(astro::PhaseJulian(lunation, phase), g.SectionStart, dayMode, zoneHours);
-            if (position >= lines)
-                return;
-            if (position >= 0)
+            if (position >= 0 && position < lines)
                 DrawDiscs(at, position, phase == astro::LunarPhase::NewMoon ? QColor(NewMoonFill) : QColor(Qt::white));
         }
     }
