@@ -5,6 +5,7 @@
 #include "offscreen_graph_support.h"
 
 #include "graph/graph_geometry.h"
+#include "graph/phase_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,27 @@ TEST(PhaseMarks, DiscsOnThePublishedPhaseDates)
             for (const QColor& fill : {QColor(Qt::white), QColor(0x40, 0x40, 0x40)})
                 EXPECT_FALSE(FillRows(*graph, firstEnd, row + 7 * g.LinePixels, fill));
     }
+}
+
+// The line of a phase is that of the site's date: a day line runs from local midnight, a night line
+// from local noon, whatever the zone.
+TEST(PhaseMarks, LinePositionOnTheSitesClock)
+{
+    const double first = astro::DateToJulian({2024, 1, 1}); // 0h UT of the first line's date
+    const struct {
+        const char* what;
+        double instant; // days after `first`, UT
+        bool dayMode;
+        double zoneHours;
+        double position; // lines after the first line's start
+    } cases[] = {
+        {"18h UT at Greenwich: three quarters into the day line", 10.75, true, 0, 10.75},
+        {"02h UT in New York is 21h the evening before", 10 + 2.0 / 24, true, -5, 9.875},
+        {"06h UT in Tokyo is 15h the same day", 10.25, true, 9, 10.625},
+        {"17:54 UT at Greenwich falls on the night that begins that evening", 24 + 17.9 / 24, false, 0, 24.5 + 17.9 / 24},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(PhaseLinePosition(first + c.instant, first, c.dayMode, c.zoneHours), c.position, 1e-9) << c.what;
 }
 
 TEST(PhaseMarks, NoneWithoutTheSetting)
