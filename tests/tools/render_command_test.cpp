@@ -65,6 +65,26 @@ TEST(BatchRender, SettingsComeFromTheProgramFolder)
     EXPECT_TRUE(red) << "a portrait graph has its midnight down the middle, in the night colour of NOCTIG.DAT";
 }
 
+// The grid's hour lines cross every day line, where the plain graph has only ticks at its edges.
+TEST(BatchRender, GridLinesAcrossTheGraph)
+{
+    testsupport::TempFolder folder;
+    const std::vector<std::string> size{"--width", "1000", "--height", "600"};
+    std::vector<std::string> withGrid = size;
+    withGrid.push_back("--grid");
+    ASSERT_EQ(RunBatchCommand(RenderArgs(folder, "plain.png", size)).status, 0);
+    ASSERT_EQ(RunBatchCommand(RenderArgs(folder, "grid.png", withGrid)).status, 0);
+    const QImage plain(folder.file("plain.png"));
+    const QImage grid(folder.file("grid.png"));
+    ASSERT_EQ(plain.size(), grid.size());
+    // Along the middle row the grid adds the day lines' crossings; count the columns that differ.
+    int differing = 0;
+    for (int x = 0; x < plain.width(); ++x)
+        differing += plain.pixel(x, plain.height() / 2) != grid.pixel(x, grid.height() / 2) ? 1 : 0;
+    EXPECT_GE(differing, 9) << "a day grid line every ten of the lines in view";
+    EXPECT_NE(plain, grid);
+}
+
 TEST(BatchRender, PdfPage)
 {
     testsupport::TempFolder folder;

@@ -103,7 +103,7 @@ void RenderCommand(const std::vector<std::string>& argv, const std::string& exec
     std::set<std::string> valueOptions = SiteOptionNames;
     valueOptions.insert({"type", "from", "to", "out", "width", "height", "ra", "dec", "equinox", "name", "planet",
                          "object", "mask"});
-    const Arguments args(argv, valueOptions, {"dusk"});
+    const Arguments args(argv, valueOptions, {"dusk", "grid"});
     const graph::GraphType type = ReadRenderType(args);
     const std::string path = args.Text("out");
     ImageFileKindOf(path);
@@ -123,6 +123,7 @@ void RenderCommand(const std::vector<std::string>& argv, const std::string& exec
     ChooseRenderObject(args, type, request.programFolder, graph.Preferences(), graph.State());
     ChooseRenderMask(args, request.programFolder, graph.Preferences(), graph.State());
     graph.State().DuskShown = args.Has("dusk");
+    graph.State().GridShown = args.Has("grid");
     DrawRequested(graph, request);
     GrowToShowEveryLine(graph, frame, widthGiven, heightGiven);
 

@@ -9,7 +9,7 @@ namespace batch {
 
 // render --type Sun|Moon|Planet|Fixed|Moving|"Meteor stream"|"All Planets" --from DATE --to DATE
 //        --out FILE.png|FILE.pdf [--width PX --height PX] [--planet NAME] [--object NAME]
-//        [--ra HOURS --dec DEGREES [--equinox YEAR] [--name NAME] for Fixed] [--mask NAME] [--dusk]
+//        [--ra HOURS --dec DEGREES [--equinox YEAR] [--name NAME] for Fixed] [--mask NAME] [--dusk] [--grid]
 //        + site options:
 // the darkness graph as the main window draws it, with every setting from NOCTIG.DAT of the program
 // folder (the defaults where it has none); the object and --mask NAME from its data files
