@@ -3,6 +3,7 @@
 // and a meteor stream's band fades with its activity and ends with its season.
 #include "offscreen_graph_support.h"
 
+#include "astro/angles.h"
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/daily_run.h"
@@ -67,7 +68,7 @@ public:
         columns.z = -sun.z + z;
         columns.earthDistance = std::sqrt(x * x + y * y + z * z);
         columns.sunDistance = 1;
-        columns.rightAscension = std::atan2(y, x) + astro::Pi;
+        columns.rightAscension = astro::NormRadians(std::atan2(y, x));
         columns.declination = 0;
         return columns;
     }
