@@ -31,12 +31,18 @@ QString MaskText(int stage, const BandLegendSubject& s)
 {
     const QString haze = Whole(s.haze);
     switch (stage) {
-    case 1: return s.hazeForm ? QStringLiteral("  Haze level at + ") + haze + QStringLiteral(" degrees ")
-                              : QStringLiteral("  Mask:  ") + s.maskName;
-    case 2: return s.hazeForm ? QStringLiteral("  Haze + ") + haze + QStringLiteral(" degrees ") : QStringLiteral("  ") + s.maskName;
-    case 3: return s.hazeForm ? QStringLiteral("  Haze + ") + haze : QStringLiteral("  ") + s.maskName;
-    case 4: return s.hazeForm ? QStringLiteral("  H + ") + haze : s.maskName.left(6);
-    default: return QStringLiteral(" ");
+    case 1:
+        return s.hazeForm ? QStringLiteral("  Haze level at + ") + haze + QStringLiteral(" degrees ")
+                          : QStringLiteral("  Mask:  ") + s.maskName;
+    case 2:
+        return s.hazeForm ? QStringLiteral("  Haze + ") + haze + QStringLiteral(" degrees ")
+                          : QStringLiteral("  ") + s.maskName;
+    case 3:
+        return s.hazeForm ? QStringLiteral("  Haze + ") + haze : QStringLiteral("  ") + s.maskName;
+    case 4:
+        return s.hazeForm ? QStringLiteral("  H + ") + haze : s.maskName.left(6);
+    default:
+        return QStringLiteral(" ");
     }
 }
 

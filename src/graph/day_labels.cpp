@@ -47,11 +47,14 @@ void PortraitLabels(const DayAxisLabels& axis, const std::vector<GridDay>& grid,
     for (const GridDay& day : grid) {
         const double top = canvas.Above(canvas.LineOffset(day.line), chH / 3);
         texts.push_back(canvas.TopLeft(LineDateText(axis.DateOf(day.date), false), canvas.Left() - 6.5 * chW, top));
-        texts.push_back(canvas.TopLeft(QString::number(axis.DayNumberOf(day.date)), canvas.Right() + 0.5 * chW, top));
+        const QString dayNumber = QString::number(axis.DayNumberOf(day.date));
+        texts.push_back(canvas.TopLeft(dayNumber, canvas.Right() + 0.5 * chW, top));
     }
     const double yearLeft = canvas.Left() - 6 * chW;
-    texts.push_back(canvas.TopLeft(YearText(axis.DateOf(axis.FirstDate())), yearLeft, canvas.Above(canvas.Top(), 1.1 * chH)));
-    texts.push_back(canvas.TopLeft(YearText(axis.DateOf(axis.LastDate())), yearLeft, canvas.Below(canvas.Bottom(), 0.1 * chH)));
+    const QString firstYear = YearText(axis.DateOf(axis.FirstDate()));
+    const QString lastYear = YearText(axis.DateOf(axis.LastDate()));
+    texts.push_back(canvas.TopLeft(firstYear, yearLeft, canvas.Above(canvas.Top(), 1.1 * chH)));
+    texts.push_back(canvas.TopLeft(lastYear, yearLeft, canvas.Below(canvas.Bottom(), 0.1 * chH)));
 }
 
 void LandscapeLabels(const DayAxisLabels& axis, const std::vector<GridDay>& grid, bool printing,
@@ -68,6 +71,7 @@ void LandscapeLabels(const DayAxisLabels& axis, const std::vector<GridDay>& grid
 
     for (std::size_t k = 0; k < grid.size(); ++k) {
         const double row = alternate && k % 2 == 1 ? 1 : 0;
+        // Centred on the line's middle, where its edge tick is, so that the label reads against it.
         const double x = LineMiddle(grid[k].line, linePixels);
         const QString dayNumber = QString::number(axis.DayNumberOf(grid[k].date)).right(4);
         texts.push_back(canvas.TopCentred(LineDateText(axis.DateOf(grid[k].date), condensed), x,

@@ -44,9 +44,6 @@ public:
     double LineOffset(int lineNumber) const;
     double TimeExtent() const;
     double DayExtent() const;
-    // The surface point at a time offset and a day offset (x, y in portrait; y, x in landscape).
-    double X(double timeOffset, double dayOffset) const { return Landscape() ? dayOffset : timeOffset; }
-    double Y(double timeOffset, double dayOffset) const { return Landscape() ? timeOffset : dayOffset; }
 
     // The letter "X" of the surface's font, and any text.
     double CharWidth() const;

@@ -30,12 +30,14 @@ QString ObjectPart(const CaptionSubject& subject, bool shortForm)
     case GraphType::MeteorStream:
         return Cut(NameOrNone(subject.objectName), shortForm);
     case GraphType::List: {
-        const QString part = Cut(subject.listName.trimmed(), shortForm) + QStringLiteral(" - ") + subject.listOrder.trimmed();
+        const QString part =
+            Cut(subject.listName.trimmed(), shortForm) + QStringLiteral(" - ") + subject.listOrder.trimmed();
         return shortForm ? part : part + QStringLiteral(" order");
     }
     case GraphType::LunarCalendar: {
-        const QString midnight = subject.siteChosen ? (shortForm ? QStringLiteral(" Local 0h") : QStringLiteral(" Local Midnight"))
-                                                    : (shortForm ? QStringLiteral("UT 0h") : QStringLiteral("UT Midnight"));
+        const QString local = shortForm ? QStringLiteral(" Local 0h") : QStringLiteral(" Local Midnight");
+        const QString universal = shortForm ? QStringLiteral("UT 0h") : QStringLiteral("UT Midnight");
+        const QString midnight = subject.siteChosen ? local : universal;
         const QString orientation = subject.northUp ? QStringLiteral(", North up") : QStringLiteral(", South up");
         return GraphTypeName(subject.type) + QStringLiteral(" - ") + midnight + orientation;
     }
@@ -49,10 +51,10 @@ QString ObjectPart(const CaptionSubject& subject, bool shortForm)
 
 QString Composed(const QString& site, const QString& object, double availableWidth, const CaptionTextWidth& textWidth)
 {
-    const QString withProduct = QLatin1String(ProductText) + QStringLiteral("  ") + site + QStringLiteral("  -  ") + object;
+    const QString siteAndObject = site + QStringLiteral("  -  ") + object;
+    const QString withProduct = QLatin1String(ProductText) + QStringLiteral("  ") + siteAndObject;
     if (textWidth(withProduct) <= availableWidth)
         return withProduct;
-    const QString siteAndObject = site + QStringLiteral("  -  ") + object;
     if (textWidth(siteAndObject) <= availableWidth)
         return siteAndObject;
     return site + QStringLiteral("  ") + object;

@@ -58,8 +58,10 @@ struct Body {
 std::vector<Body> ShownBodies(const data::Preferences& preferences, bool moonShown, bool printing)
 {
     std::vector<Body> bodies;
-    if (moonShown)
-        bodies.push_back({0, ui::ColourFromWindowsRgb(printing ? preferences.PRINTMOONCOLOUR : preferences.MOONCOLOUR)});
+    if (moonShown) {
+        const std::int32_t moon = printing ? preferences.PRINTMOONCOLOUR : preferences.MOONCOLOUR;
+        bodies.push_back({0, ui::ColourFromWindowsRgb(moon)});
+    }
     for (int k = 0; k < astro::PlanetTotal; ++k) {
         const PlanetDisplay display = PlanetDisplayOf(astro::AllPlanets[std::size_t(k)], preferences, printing);
         if (display.shown)

@@ -6,6 +6,7 @@
 #include "graph/graph_setup.h"
 #include "graph/graph_site.h"
 #include "graph/hour_labels.h"
+#include "ui/surface.h"
 
 namespace graph {
 
@@ -18,8 +19,12 @@ void TimetableText(const PaintContext& paint)
     if (!dayLines || !g.Drawable())
         return;
     ui::Surface& frame = paint.pictures.frame;
-    if (!state.Printing)
+    if (!state.Printing) {
+        // picFrame holds nothing but this text; writing it over the last paint's would darken the
+        // edges of every glyph.
+        frame.Cls();
         SetFrameScale(frame, g);
+    }
     FrameCanvas canvas(frame, g, state.Printing ? state.PrintPixelFactor : 1);
     const astro::Zone zone = SetStandardTime(state.Site);
     const bool summerTime = data::IsOn(paint.preferences.USESUMMERTIME);

@@ -5,6 +5,7 @@
 #include "graph/day_labels.h"
 #include "graph/frame_canvas.h"
 #include "graph/grid_julian.h"
+#include "graph/hour_labels.h"
 #include "graph/rounding.h"
 #include "graph/timetable_text.h"
 #include "ui/image_surface.h"
@@ -198,6 +199,37 @@ TEST(DayLabels, CrowdedLandscapeLabelsTakeTurnsOnTwoRows)
     }
 }
 
+TEST(HourLabelPlaces, HalfHourZonesNeedWiderLabels)
+{
+    // An axis on which 20 labels of 2.2 character widths fit, but not 20 of 3.3.
+    Frame frame(false);
+    const double chW = frame.surface.TextWidth(QStringLiteral("X"));
+    frame.geometry.HourPixels = static_cast<int>(2.75 * chW);
+    const FrameCanvas canvas = frame.Canvas();
+    auto labelsAbove = [&](const astro::Zone& zone) {
+        const std::vector<PlacedText> texts = HourLabelTexts(canvas, zone, false);
+        return std::count_if(texts.begin(), texts.end(), [&](const PlacedText& t) { return t.y < canvas.Top(); });
+    };
+    EXPECT_EQ(labelsAbove({1, 0}), 21) << "every hour from -10 to 10";
+    EXPECT_EQ(labelsAbove({5.5, 0}), 11) << "every second hour";
+}
+
+TEST(HourLabelPlaces, OnPaperEverythingScalesWithThePrintFactor)
+{
+    Frame frame(false);
+    const FrameCanvas screen(frame.surface, frame.geometry, 1);
+    const FrameCanvas paper(frame.surface, frame.geometry, 2);
+    const std::vector<PlacedText> onScreen = HourLabelTexts(screen, {0, 0}, false);
+    const std::vector<PlacedText> onPaper = HourLabelTexts(paper, {0, 0}, false);
+    ASSERT_EQ(onScreen.size(), onPaper.size());
+    for (std::size_t k = 0; k < onScreen.size(); ++k) {
+        const double width = screen.TextWidth(onScreen[k].text);
+        EXPECT_NEAR(onPaper[k].x + width / 2, 2 * (onScreen[k].x + width / 2), 1e-9) << onScreen[k].text.toStdString();
+    }
+    EXPECT_EQ(paper.DayExtent(), 2 * screen.DayExtent());
+    EXPECT_EQ(paper.TimeOffset(3), 2 * screen.TimeOffset(3));
+}
+
 // ---- TimetableText on picFrame, read back -------------------------------------------------------
 
 bool InkIn(const QImage& image, const QRect& box)
@@ -271,6 +303,15 @@ TEST(TimetableText, SummerTimeNamesTheLocalAxisAndShiftsItsLabels)
     EXPECT_NE(rowOf(winter, -1.1 * chH), rowOf(summer, -1.1 * chH)) << "local labels differ";
     EXPECT_EQ(rowOf(winter, g.PictureHeight + 0.1 * chH), rowOf(summer, g.PictureHeight + 0.1 * chH))
         << "universal labels do not";
+}
+
+TEST(TimetableText, RepaintingTheFrameGivesTheSamePicture)
+{
+    TextFrame t(true);
+    TimetableText(t.Paint());
+    const QImage first = t.frame.Image().copy();
+    TimetableText(t.Paint());
+    EXPECT_EQ(t.frame.Image(), first);
 }
 
 TEST(TimetableText, NothingForTypesThatWriteTheirOwnText)

@@ -25,6 +25,48 @@ bool AnyPixel(const QImage& image, const QRect& box, const std::function<bool(QC
     return false;
 }
 
+// ---- Strips on paper ----------------------------------------------------------------------------
+
+// On paper the legend lies under the caption's row and the status row at the frame's foot, across the
+// frame, in the graph's coordinates times the print factor, y growing down a portrait graph's page and
+// up a landscape graph's.
+TEST(TextStrips, OnPaperTheRowsOfTheFrame)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        GraphState state;
+        state.Printing = true;
+        state.PrintPixelFactor = 3;
+        state.Geometry.Landscape = landscape;
+        TextBands& text = state.Geometry.Text;
+        text.FrameLeftPixel = -50;
+        text.FrameRightPixel = 750;
+        text.StatusGapPixels = 27;
+        text.LegendPixels = 18;
+        text.StatusPixels = 18;
+        text.TextTopPixel = landscape ? 600 : -100;
+        text.TextBottomPixel = landscape ? -60 : 560;
+        ui::ImageSurface page(QSize(2400, 2400));
+        if (landscape)
+            page.SetScale(-150, 1900, 2250, -500);
+        else
+            page.SetScale(-150, -300, 2250, 2100);
+        data::Preferences p;
+        const PaintContext paint{state, p, {page, page, page, page}};
+        const double down = landscape ? -1 : 1;
+
+        const TextStrip legend = LegendStripOf(paint);
+        EXPECT_EQ(legend.left, -150);
+        EXPECT_EQ(legend.right, 2250);
+        EXPECT_EQ(legend.top, 3 * (text.TextTopPixel + down * 27));
+        EXPECT_EQ(legend.height, 3 * 18);
+        EXPECT_EQ(legend.down, down);
+        const TextStrip status = StatusStripOf(paint);
+        EXPECT_EQ(status.top, 3 * (text.TextBottomPixel - down * 18));
+        EXPECT_EQ(status.Y(status.height), 3 * text.TextBottomPixel) << "down to the frame's foot";
+    }
+}
+
 // ---- The altitude mask's legend -----------------------------------------------------------------
 
 TEST(MaskLegend, NameAndBarInTheWidestFormThatFits)
@@ -253,7 +295,8 @@ TEST(BandLegend, NightInTheMiddleMaskLeftDuskRight)
         ui::ImageSurface graph(QSize(1, 1)), frame(QSize(1, 1)), status(QSize(1000, 20)), legend(QSize(1, 1));
         BandLegend({state, p, {graph, frame, status, legend}});
         auto ink = [&](int left, int right) {
-            return AnyPixel(status.Image(), QRect(left, 0, right - left, 20), [](QColor c) { return qGray(c.rgb()) < 100; });
+            const QRect box(left, 0, right - left, 20);
+            return AnyPixel(status.Image(), box, [](QColor c) { return qGray(c.rgb()) < 100; });
         };
         EXPECT_TRUE(ink(420, 580)) << "the night, centred";
         EXPECT_EQ(ink(0, 150), sides) << "the haze level at the left";

@@ -53,7 +53,8 @@ TEST(NoctigramCaption, ObjectPartByGraphType)
         {world, "Noctigram 2.05  Greenwich Observatory  -  2025-Dec-01 21:30"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NoctigramCaption(c.subject, Wide, Characters), c.caption) << GraphTypeName(c.subject.type).toStdString();
+        EXPECT_EQ(NoctigramCaption(c.subject, Wide, Characters), c.caption)
+            << GraphTypeName(c.subject.type).toStdString();
 }
 
 TEST(NoctigramCaption, DropsTheProductThenTheSeparatorThenShortensTheNames)
