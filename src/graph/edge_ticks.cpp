@@ -10,7 +10,7 @@
 
 namespace graph {
 
-void DrawEdgeTicks(const PaintContext& paint)
+void EdgeTicks(const PaintContext& paint)
 {
     const GraphState& state = paint.state;
     const GraphGeometry& g = state.Geometry;

@@ -32,7 +32,7 @@ std::optional<std::int32_t> MaskBarColour(GraphType type, const data::Preference
 
 } // namespace
 
-void ShowGraphLegend(const PaintContext& paint)
+void ShowLegend(const PaintContext& paint)
 {
     const GraphState& state = paint.state;
     if (state.Geometry.Text.LegendPixels <= 0)

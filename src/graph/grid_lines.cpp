@@ -26,7 +26,7 @@ void AlongRow(ui::Surface& graph, bool landscape, int row, int time1, int time2,
 
 } // namespace
 
-void DrawGridLines(const PaintContext& paint)
+void DrawGrids(const PaintContext& paint)
 {
     const GraphState& state = paint.state;
     const data::Preferences& preferences = paint.preferences;

@@ -21,14 +21,14 @@ void StandardGraphLayers::DrawFrameText(const PaintContext& paint)
 
 void StandardGraphLayers::ShowLegend(const PaintContext& paint)
 {
-    ShowGraphLegend(paint);
+    graph::ShowLegend(paint);
 }
 
 void StandardGraphLayers::DrawOverDayLines(const PaintContext& paint)
 {
     DrawWeekendMarks(paint);
-    DrawEdgeTicks(paint);
-    DrawGridLines(paint);
+    EdgeTicks(paint);
+    DrawGrids(paint);
     DrawPhaseMarks(paint);
 }
 

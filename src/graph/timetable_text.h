@@ -8,11 +8,11 @@ namespace graph {
 // TimetableText: the axis text of the day-line graphs on picFrame (on paper, around the graph).
 void TimetableText(const PaintContext& paint);
 // ShowLegend: the legend strip of the type, when the layout gave it a height.
-void ShowGraphLegend(const PaintContext& paint);
+void ShowLegend(const PaintContext& paint);
 // EdgeTicks: hour and day ticks along the graph's edges, unless grid lines drawn over them in the
 // inverting mode take their place.
-void DrawEdgeTicks(const PaintContext& paint);
+void EdgeTicks(const PaintContext& paint);
 // DrawGrids: hour and day grid lines while the "&Grid" toggle is on.
-void DrawGridLines(const PaintContext& paint);
+void DrawGrids(const PaintContext& paint);
 
 } // namespace graph

@@ -91,7 +91,7 @@ TEST(EdgeTicks, AtEveryInnerHourAndEveryGridDayAlongTheEdges)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.landscape ? "landscape" : "portrait") + (c.solidGrid ? ", solid" : ", inverting"));
         Picture picture(c.landscape, c.solidGrid);
-        DrawEdgeTicks(picture.Paint());
+        EdgeTicks(picture.Paint());
         const int dayEnd = 40 * 6;
         const int timeEnd = 20 * 20;
         for (int hour = -9; hour <= 9; ++hour) {
@@ -122,8 +122,8 @@ TEST(GridLines, HourLinesAcrossEveryLineDayLinesAlongTheGridDays)
         SCOPED_TRACE(landscape ? "landscape" : "portrait");
         Picture picture(landscape, false);
         picture.state.GridShown = true;
-        DrawEdgeTicks(picture.Paint());
-        DrawGridLines(picture.Paint());
+        EdgeTicks(picture.Paint());
+        DrawGrids(picture.Paint());
         const int dayEnd = 40 * 6;
         const int timeEnd = 20 * 20;
         for (int hour = -9; hour <= 9; ++hour) {
@@ -147,7 +147,7 @@ TEST(GridLines, NothingWhileTheToggleIsOff)
 {
     Picture picture(true, false);
     const QImage before = picture.graph.Image();
-    DrawGridLines(picture.Paint());
+    DrawGrids(picture.Paint());
     EXPECT_EQ(picture.graph.Image(), before);
 }
 
@@ -221,7 +221,7 @@ TEST(EdgeTicksAndGridOnPaper, PrintBlackAtThePrintScale)
     auto at = [&](int x, int y) { return Name(QColor(paper.pixel(x, y))); };
     const std::string black = Name(Qt::black);
 
-    DrawEdgeTicks(paint);
+    EdgeTicks(paint);
     const int hour = 2 * 40; // hour -8, 40 pixels an hour on paper; ticks Int(40 x 0.15) = 6 long
     for (const QPoint p : {QPoint(hour - 1, 0), QPoint(hour, 5)})
         EXPECT_EQ(at(p.x(), p.y()), black) << "the hour tick at " << p.x() << ", " << p.y();
@@ -232,7 +232,7 @@ TEST(EdgeTicksAndGridOnPaper, PrintBlackAtThePrintScale)
     EXPECT_EQ(at(6, middle), Name(Background)) << "past the tick";
 
     picture.state.GridShown = true;
-    DrawGridLines(paint);
+    DrawGrids(paint);
     EXPECT_EQ(at(hour, 100), black) << "the hour line";
     EXPECT_EQ(at(100, middle), black) << "the day line";
     EXPECT_EQ(at(hour + 4, 100), Name(Background));
