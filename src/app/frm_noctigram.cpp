@@ -7,6 +7,7 @@
 #include "app/program_caption.h"
 #include "app/toolbar.h"
 #include "app/type_controls.h"
+#include "data/altitude_masks_file.h"
 #include "data/date_order.h"
 #include "graph/draw_graph.h"
 #include "graph/frame_metrics.h"
@@ -92,6 +93,8 @@ frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
     picStatus_->DrawingSurface().SetBackColour(ColourFromWindowsRgb(Working().STATUSBACKCOLOUR));
     picFrame_->DrawingSurface().Cls();
 
+    // The chosen altitude mask, or the haze pseudo-mask when none is chosen or it is missing.
+    state_.Mask = data::MaskInUse(programFolder_, Working());
     SetupNewObject();
     SetupSite();
 }

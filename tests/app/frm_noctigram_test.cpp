@@ -1,6 +1,7 @@
 // The main window driven end to end: start-up, the request, the graph it draws, and what each
 // change of the selection makes stale.
 #include "astro/calendar.h"
+#include "data/altitude_masks_file.h"
 #include "main_window_fixture.h"
 #include "ui/windows_colour.h"
 
@@ -302,6 +303,24 @@ TEST_P(GraphScrolling, MovesTheSectionOnReleaseWithoutANewRun)
 INSTANTIATE_TEST_SUITE_P(Orientations, GraphScrolling,
                          testing::Values(ScrollCase{"Landscape", "picGraphHScroll", app::ScrollOrientation::Horizontal},
                                          ScrollCase{"Portrait", "picGraphVScroll", app::ScrollOrientation::Vertical}));
+
+TEST_F(MainWindowTest, StartsWithTheChosenAltitudeMaskOrTheHazePseudoMask)
+{
+    data::AltitudeMask tenDegrees;
+    tenDegrees.name = QStringLiteral("Ten degrees");
+    tenDegrees.levels.fill(-1);
+    tenDegrees.levels[0] = 10;
+    tenDegrees.active[0] = -1;
+    ASSERT_TRUE(data::WriteAltitudeMask(folder.path(), tenDegrees, 1).ok);
+
+    WriteSettings({{"ALTITUDEMASK", "Ten degrees"}});
+    Start();
+    EXPECT_EQ(State().Mask.name, QStringLiteral("Ten degrees"));
+
+    WriteSettings({{"ALTITUDEMASK", "Deleted mask"}});
+    Start();
+    EXPECT_EQ(State().Mask.name, QStringLiteral("Haze"));
+}
 
 } // namespace
 } // namespace apptest
