@@ -1,5 +1,6 @@
 #include "graph/hour_labels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,12 +16,18 @@ bool IsWhole(double value)
 }
 
 // The room one label needs along the time axis: its height in landscape; in portrait the width of a
-// label and its gap, wider for the fractions of a half-hour zone.
-double LabelSize(const FrameCanvas& canvas, double zoneHours)
+// label and its gap, wider for the fractions of a half-hour zone, and never less than the widest
+// label and a blank, so that neighbouring labels cannot run together in a font whose digits are wider
+// against its "X" than the factors allow for.
+double LabelSize(const FrameCanvas& canvas, const std::vector<HourLabel>& everyHour, double zoneHours)
 {
     if (canvas.Landscape())
         return canvas.CharHeight();
-    return (IsWhole(zoneHours) ? 2.2 : 3.3) * canvas.CharWidth();
+    double widest = 0;
+    for (const HourLabel& label : everyHour)
+        widest = std::max({widest, canvas.TextWidth(label.local), canvas.TextWidth(label.universal)});
+    const double factor = IsWhole(zoneHours) ? 2.2 : 3.3;
+    return std::max(factor * canvas.CharWidth(), widest + canvas.TextWidth(QStringLiteral(" ")));
 }
 
 } // namespace
@@ -66,7 +73,8 @@ std::vector<PlacedText> HourLabelTexts(const FrameCanvas& canvas, const astro::Z
 {
     const GraphGeometry& g = canvas.Geometry();
     const bool fullDay = g.LastHour - g.FirstHour == HoursPerDay;
-    const int step = TimetableHourMod(canvas.TimeExtent(), LabelSize(canvas, zone.zoneHours), fullDay);
+    const std::vector<HourLabel> everyHour = HourLabels(g.Line(), 1, zone, summerTime);
+    const int step = TimetableHourMod(canvas.TimeExtent(), LabelSize(canvas, everyHour, zone.zoneHours), fullDay);
     const double chW = canvas.CharWidth();
     const double chH = canvas.CharHeight();
 

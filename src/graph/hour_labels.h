@@ -29,7 +29,9 @@ struct HourLabel {
 std::vector<HourLabel> HourLabels(DayLineSpan line, int step, const astro::Zone& zone, bool summerTime);
 
 // The labels placed around the graph: local above it in portrait and left of it in landscape,
-// universal below or right of it, each centred on its hour.
+// universal below or right of it, each centred on its hour, as many hours apart as TimetableHourMod
+// finds for the time axis' length and a label's room (2.2 character widths in portrait, 3.3 in a
+// half-hour zone, at least the widest label and a blank; a character height in landscape).
 std::vector<PlacedText> HourLabelTexts(const FrameCanvas& canvas, const astro::Zone& zone, bool summerTime);
 
 } // namespace graph

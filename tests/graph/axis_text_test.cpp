@@ -214,6 +214,29 @@ TEST(HourLabelPlaces, HalfHourZonesNeedWiderLabels)
     EXPECT_EQ(labelsAbove({5.5, 0}), 11) << "every second hour";
 }
 
+TEST(HourLabelPlaces, NeighbouringLabelsNeverTouch)
+{
+    // A half-hour zone's universal labels ("18.5") on a 24-hour portrait line, at widths from cramped
+    // to roomy: whatever step is chosen, a blank stays between neighbours.
+    for (const int hourPixels : {20, 24, 28, 32, 40}) {
+        Frame frame(false);
+        frame.geometry.FirstHour = 0;
+        frame.geometry.LastHour = 24;
+        frame.geometry.HourPixels = hourPixels;
+        const FrameCanvas canvas = frame.Canvas();
+        std::vector<PlacedText> below;
+        for (const PlacedText& t : HourLabelTexts(canvas, {5.5, 0}, false))
+            if (t.y > canvas.Bottom())
+                below.push_back(t);
+        ASSERT_GE(below.size(), 2u);
+        for (std::size_t k = 1; k < below.size(); ++k)
+            EXPECT_GE(below[k].x - (below[k - 1].x + canvas.TextWidth(below[k - 1].text)),
+                      canvas.TextWidth(QStringLiteral(" ")) - 1e-9)
+                << below[k - 1].text.toStdString() << " and " << below[k].text.toStdString() << " at "
+                << hourPixels << " pixels an hour";
+    }
+}
+
 TEST(HourLabelPlaces, OnPaperEverythingScalesWithThePrintFactor)
 {
     Frame frame(false);
