@@ -1,7 +1,7 @@
 #include "app/frm_about.h"
 
-#include "app/program_caption.h"
 #include "app/program_icon.h"
+#include "graph/noctigram_caption.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,12 +18,12 @@ constexpr int PictureSize = 64;
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QLatin1String(app::ProgramCaption));
+    setWindowTitle(QLatin1String(graph::ProductText));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picAbout"));
     picture->setPixmap(app::ProgramPixmap(PictureSize));
     auto* credit = new QLabel(QStringLiteral("%1: darkness graphs for planning the observing night")
-                                  .arg(QLatin1String(app::ProgramCaption)),
+                                  .arg(QLatin1String(graph::ProductText)),
                               this);
     credit->setObjectName(QStringLiteral("lblCredit"));
     auto* layout = new QHBoxLayout(this);

@@ -4,7 +4,6 @@
 #include "app/frm_gen_stat.h"
 #include "app/graph_dates.h"
 #include "app/input_bar.h"
-#include "app/program_caption.h"
 #include "app/toolbar.h"
 #include "app/type_controls.h"
 #include "data/altitude_masks_file.h"
@@ -12,6 +11,7 @@
 #include "graph/draw_graph.h"
 #include "graph/frame_metrics.h"
 #include "graph/graph_setup.h"
+#include "graph/noctigram_caption.h"
 #include "ui/clock.h"
 #include "ui/message_box.h"
 #include "ui/modal_window.h"
@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -49,6 +50,8 @@ constexpr double WindowFrameTwips = 700;
 // The first size: the input bar's design row with its gaps, and 4000 twips more than the least height.
 constexpr int DesignRowGaps = 13;
 constexpr double ExtraHeightTwips = 4000;
+// The caption leaves room for the title bar's icon and buttons.
+constexpr double CaptionMarginTwips = 2000;
 
 } // namespace
 
@@ -63,7 +66,7 @@ frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
 
     // A short-date order that is not recognised falls back to day, month, year: the window always starts.
     dateOrder_ = data::DetectDateOrder();
-    setWindowTitle(QLatin1String(app::ProgramCaption));
+    setWindowTitle(QLatin1String(graph::ProductText));
 
     BuildControls();
     BuildMenus();
@@ -267,7 +270,10 @@ void frmNoctigram::SetBusy(bool busy)
 
 void frmNoctigram::SetCaption()
 {
-    setWindowTitle(QLatin1String(app::ProgramCaption));
+    const QFontMetrics metrics = fontMetrics();
+    const auto textWidth = [&](const QString& text) { return metrics.horizontalAdvance(text) * TwipsPerPixelX(); };
+    setWindowTitle(graph::NoctigramCaption(graph::CaptionSubjectOf(state_, Working()),
+                                           width() * TwipsPerPixelX() - CaptionMarginTwips, textWidth));
 }
 
 void frmNoctigram::FocusDrawButton()

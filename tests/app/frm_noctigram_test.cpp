@@ -41,7 +41,7 @@ QColor Colour(std::int32_t windowsRgb)
 TEST_F(MainWindowTest, StartsWithoutSettingsOnTheMoonAtLondonAndDrawsAtOnce)
 {
     frmNoctigram& w = Start();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Noctigram 2.05"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Noctigram 2.05  London  -  Moon"));
     EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
     EXPECT_EQ(Child<QComboBox>("cboType")->currentText(), QStringLiteral("Moon"));
     EXPECT_EQ(Child<QComboBox>("cboWhere")->currentText(), QStringLiteral("London"));
@@ -90,12 +90,16 @@ TEST_F(MainWindowTest, DrawsTheChosenSiteAndDates)
     Settle();
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(State().Site.SiteName, QStringLiteral("Sydney"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Sydney  -  Moon")))
+        << window->windowTitle().toStdString();
     EXPECT_EQ(State().StartDate, JulianOf(QDate(2026, 6, 1)));
     EXPECT_EQ(State().FinishDate, JulianOf(QDate(2026, 7, 15)));
     EXPECT_GT(CountColour(GraphImage(), Colour(p.NIGHTCOLOUR)), 100);
 
     Choose("cboWhere", QStringLiteral("Longyearbyen"));
     EXPECT_EQ(State().Site.SiteName, QStringLiteral("Longyearbyen"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Longyearbyen  -  Moon")))
+        << window->windowTitle().toStdString();
     EXPECT_EQ(runs, 2) << "a new site redraws from the same table";
     EXPECT_EQ(CountColour(GraphImage(), Colour(p.NIGHTCOLOUR)), 0);
     EXPECT_GT(CountColour(GraphImage(), Colour(p.DAYCOLOUR)), 1000);
