@@ -3,6 +3,7 @@
 #include "app/frm_noctigram.h"
 #include "app/help_file.h"
 #include "app/toolbar.h"
+#include "graph/grid_toggle.h"
 #include "ui/message_box.h"
 #include "ui/modal_window.h"
 
@@ -103,8 +104,8 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
         state_.MaskShown = !state_.MaskShown;
         break;
     case ToolButton::Grid:
-        state_.GridShown = !state_.GridShown;
-        break;
+        graph::ToggleGrid(state_, Working(), *this);
+        return;
     case ToolButton::Mercury:
     case ToolButton::Venus:
     case ToolButton::Mars:

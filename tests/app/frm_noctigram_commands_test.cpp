@@ -67,8 +67,10 @@ TEST_F(MainWindowTest, TogglesRedrawFromTheTable)
     const QImage before = GraphImage();
     Child<QPushButton>("cmdDusk")->click();
     EXPECT_TRUE(State().DuskShown);
+    const QImage withDusk = GraphImage();
     Child<QPushButton>("cmdGrid")->click();
     EXPECT_TRUE(State().GridShown);
+    EXPECT_NE(GraphImage(), withDusk) << "the grid is drawn at once";
     Child<QPushButton>("cmdGrid")->click();
     Child<QPushButton>("cmdDusk")->click();
     EXPECT_FALSE(State().DuskShown || State().GridShown);
