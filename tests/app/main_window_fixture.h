@@ -6,6 +6,7 @@
 #include "data/positions_file.h"
 #include "data/settings_file_syntax.h"
 #include "data/sites_file.h"
+#include "support/site_at.h"
 #include "support/temp_folder.h"
 #include "ui/clock.h"
 #include "ui/message_box.h"
@@ -27,15 +28,7 @@ namespace apptest {
 // 15 March 2026, noon; the machine's zone does not matter.
 inline const QDate Today(2026, 3, 15);
 
-inline data::Site SiteAt(const char* name, float latitude, float westLongitude, float hoursFromUt)
-{
-    data::Site site;
-    site.name = QString::fromLatin1(name);
-    site.latitude = latitude;
-    site.westLongitude = westLongitude;
-    site.hoursFromUt = hoursFromUt;
-    return site;
-}
+using testsupport::SiteAt;
 
 class MainWindowTest : public testing::Test {
 protected:

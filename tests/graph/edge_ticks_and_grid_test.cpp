@@ -14,6 +14,8 @@
 namespace graph {
 namespace {
 
+using graph::testing::Name;
+
 constexpr double January1 = 2460676.5;
 const QColor Background(0x20, 0x60, 0xa0);
 const QColor Inverted(0xdf, 0x9f, 0x5f); // Background XOR white
@@ -72,11 +74,6 @@ struct Picture {
     ui::ImageSurface status{QSize(1, 1)};
     ui::ImageSurface legend{QSize(1, 1)};
 };
-
-std::string Name(const QColor& colour)
-{
-    return colour.name().toStdString();
-}
 
 TEST(EdgeTicks, AtEveryInnerHourAndEveryGridDayAlongTheEdges)
 {

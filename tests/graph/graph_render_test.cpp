@@ -21,22 +21,6 @@ const data::Site NorthCape = SiteAt("70 N", 70.0f, -20.0f, 1);
 // and into the middles of the day-grid lines at the lines' ends.
 constexpr int ClearLine = 2;
 
-std::unique_ptr<OffscreenGraph> Draw(data::Preferences preferences, const data::Site& site, GraphRequest request,
-                                     QSize frame = FrameSize)
-{
-    ui::MessageRecorder messages;
-    auto graph = std::make_unique<OffscreenGraph>(preferences, frame, FixedMetrics);
-    graph->SetSite(site);
-    EXPECT_TRUE(graph->Request(request)) << messages.LastText().toStdString();
-    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
-    return graph;
-}
-
-std::string Name(const QColor& colour)
-{
-    return colour.name().toStdString();
-}
-
 struct LineCase {
     const char* what;
     data::Site site;
@@ -70,7 +54,7 @@ TEST(GraphRender, SkyColoursAlongADayLine)
         data::Preferences preferences = PreferencesFor("Sun");
         preferences.DAYMODE = data::FlagOf(c.dayMode);
         preferences.DISPLAY = QString::fromLatin1(c.display);
-        const auto graph = Draw(preferences, c.site, RequestFrom(c.year, c.month, c.day));
+        const auto graph = DrawOffscreen(preferences, c.site, RequestFrom(c.year, c.month, c.day));
         const GraphGeometry& g = graph->State().Geometry;
         ASSERT_TRUE(g.Drawable());
         EXPECT_EQ(Name(PixelAt(*graph, ClearLine, c.hours)), Name(Colour(preferences.*c.expected)));
@@ -86,7 +70,7 @@ TEST(GraphRender, SkyColoursAlongADayLine)
 TEST(GraphRender, MidnightSunLineIsDaylightFromEndToEnd)
 {
     const data::Preferences preferences = PreferencesFor("Sun");
-    const auto graph = Draw(preferences, NorthCape, RequestFrom(2025, 6, 21));
+    const auto graph = DrawOffscreen(preferences, NorthCape, RequestFrom(2025, 6, 21));
     const GraphGeometry& g = graph->State().Geometry;
     const QColor day = Colour(preferences.DAYCOLOUR);
     for (int pixel = 0; pixel <= g.HourPixels * (g.LastHour - g.FirstHour); ++pixel)
@@ -111,7 +95,7 @@ TEST(GraphRender, GapsBetweenLines)
         data::Preferences preferences = PreferencesFor("Sun");
         preferences.DAYPIXELS = static_cast<std::int16_t>(c.dayPixels);
         preferences.SHOWGAPS = data::FlagOf(c.gaps);
-        const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1));
+        const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 12, 1));
         const std::string what = std::to_string(c.dayPixels) + " pixels, gaps " + (c.gaps ? "on" : "off");
         EXPECT_EQ(Name(PixelAt(*graph, ClearLine, 0, 0)), Name(Colour(preferences.*c.firstPixel))) << what;
         EXPECT_EQ(Name(PixelAt(*graph, ClearLine, 0, c.dayPixels - 1)), Name(Colour(preferences.NIGHTCOLOUR))) << what;
@@ -122,7 +106,7 @@ TEST(GraphRender, GapsBetweenLines)
 TEST(GraphRender, DuskColourFollowsTheToggle)
 {
     const data::Preferences preferences = PreferencesFor("Sun");
-    const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1));
+    const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 12, 1));
     auto duskPixels = [&] {
         const GraphGeometry& g = graph->State().Geometry;
         int count = 0;
@@ -142,7 +126,7 @@ TEST(GraphRender, EveryDayOfTheRangeGetsItsLine)
 {
     const data::Preferences preferences = PreferencesFor("Sun");
     // A span under 30 days is drawn as 30 days from the start: 31 lines.
-    const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1, 10));
+    const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 12, 1, 10));
     const GraphGeometry& g = graph->State().Geometry;
     EXPECT_EQ(g.DayCount, 31);
     EXPECT_EQ(g.VisibleDays, 31);
@@ -154,7 +138,7 @@ TEST(GraphRender, TwoRepaintsGiveIdenticalImages)
 {
     data::Preferences preferences = PreferencesFor("Moon");
     preferences.USEOBJECTCOLOUR = data::FlagOff;
-    const auto graph = Draw(preferences, London, RequestFrom(2025, 3, 1, 60));
+    const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 3, 1, 60));
     graph->State().DuskShown = true;
     graph->State().MaskShown = true;
     graph->Repaint();
@@ -183,7 +167,7 @@ TEST(GraphRender, NightLineThicknessFollowsTheMoon)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto graph = Draw(preferences, London, RequestFrom(2025, 12, c.day));
+        const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 12, c.day));
         ASSERT_EQ(graph->State().Geometry.LinePixels, 6);
         for (int across = 0; across < 6; ++across)
             EXPECT_EQ(Name(PixelAt(*graph, ClearLine, 0, across)), Name(c.acrossLine[across])) << "pixel " << across;
@@ -248,7 +232,7 @@ TEST(GraphRender, UnusableLineSizeOrTinyFrameDrawsNothing)
         SCOPED_TRACE(c.what);
         data::Preferences preferences = PreferencesFor("Sun");
         preferences.DAYPIXELS = static_cast<std::int16_t>(c.dayPixels);
-        const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1), c.frame);
+        const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 12, 1), c.frame);
         EXPECT_FALSE(graph->State().Geometry.Drawable());
         EXPECT_TRUE(graph->GraphImage().isNull());
         EXPECT_FALSE(graph->State().GraphPainting);
@@ -259,7 +243,7 @@ TEST(GraphRender, UnusableLineSizeOrTinyFrameDrawsNothing)
 TEST(PaintGraph, LeavesItsGuardClearOnEveryWayOut)
 {
     const data::Preferences preferences = PreferencesFor("Sun");
-    const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1));
+    const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 12, 1));
     GraphState& state = graph->State();
     state.Type = GraphType::Unknown;
     PaintGraph(state, preferences, *graph);
@@ -275,7 +259,7 @@ TEST(PaintGraph, LeavesItsGuardClearOnEveryWayOut)
 TEST(PaintGraph, DrawsNothingWhileSuppressedOrStale)
 {
     const data::Preferences preferences = PreferencesFor("Sun");
-    const auto graph = Draw(preferences, London, RequestFrom(2025, 12, 1));
+    const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 12, 1));
     GraphState& state = graph->State();
     const QColor background = Colour(preferences.BACKCOLOUR);
     for (bool GraphState::*flag : {&GraphState::Loading, &GraphState::DialogOpen, &GraphState::FramePainting}) {

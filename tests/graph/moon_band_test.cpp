@@ -18,11 +18,6 @@ namespace {
 using namespace graph::testing;
 using ColourKey = std::int32_t data::Preferences::*;
 
-std::string Name(const QColor& colour)
-{
-    return colour.name().toStdString();
-}
-
 TEST(MoonBand, UpAllTheFullMoonNightAndAbsentAtNewMoon)
 {
     const struct {

@@ -24,23 +24,6 @@ using namespace graph::testing;
 constexpr int SkyPixel = 0;
 constexpr int BandPixel = 3;
 
-std::string Name(const QColor& colour)
-{
-    return colour.name().toStdString();
-}
-
-data::Preferences ObjectColours(const char* type)
-{
-    data::Preferences preferences = PreferencesFor(type);
-    preferences.USEOBJECTCOLOUR = data::FlagOn;
-    preferences.DisplayMoon = data::FlagOff;
-    preferences.OBJECTBYNIGHT = data::FlagOn;
-    preferences.OBJECTBYDAY = data::FlagOff;
-    preferences.SHOWOBJECTRISESET = data::FlagOn;
-    preferences.SHOWOBJECTTRANSIT = data::FlagOff;
-    return preferences;
-}
-
 astro::OrbitalElements CometElements(const char* name, double perihelionDate, double q, double e)
 {
     astro::OrbitalElements elements;

@@ -23,24 +23,6 @@ using namespace graph::testing;
 constexpr int SkyPixel = 0;
 constexpr int BandPixels[] = {2, 3, 4};
 
-std::string Name(const QColor& colour)
-{
-    return colour.name().toStdString();
-}
-
-// Object colours on, nothing drawn over the object's band but the object's own marks.
-data::Preferences ObjectColours(const char* type)
-{
-    data::Preferences preferences = PreferencesFor(type);
-    preferences.USEOBJECTCOLOUR = data::FlagOn;
-    preferences.DisplayMoon = data::FlagOff;
-    preferences.OBJECTBYNIGHT = data::FlagOn;
-    preferences.OBJECTBYDAY = data::FlagOff;
-    preferences.SHOWOBJECTRISESET = data::FlagOn;
-    preferences.SHOWOBJECTTRANSIT = data::FlagOff;
-    return preferences;
-}
-
 // The equinox of the middle of the graphs' ranges: the run leaves the position as it stands, so that
 // the altitudes below need no precession.
 constexpr double EquinoxOfTheGraphs = 2026.0;
@@ -53,16 +35,12 @@ struct Star {
 std::unique_ptr<OffscreenGraph> DrawFixed(const data::Preferences& preferences, Star star, GraphRequest request,
                                           const std::function<void(GraphState&)>& prepare = {})
 {
-    ui::MessageRecorder messages;
-    auto graph = std::make_unique<OffscreenGraph>(preferences, FrameSize, FixedMetrics);
-    graph->SetSite(London);
-    graph->State().Fixed = {QStringLiteral("Test star"), star.raHours * 15 * astro::DegToRad,
-                            star.decDeg * astro::DegToRad, EquinoxOfTheGraphs};
-    if (prepare)
-        prepare(graph->State());
-    EXPECT_TRUE(graph->Request(request)) << messages.LastText().toStdString();
-    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
-    return graph;
+    return DrawOffscreen(preferences, London, request, FrameSize, [&](GraphState& state) {
+        state.Fixed = {QStringLiteral("Test star"), star.raHours * 15 * astro::DegToRad, star.decDeg * astro::DegToRad,
+                       EquinoxOfTheGraphs};
+        if (prepare)
+            prepare(state);
+    });
 }
 
 // Every time pixel of a line, as hours.

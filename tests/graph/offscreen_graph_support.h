@@ -6,6 +6,7 @@
 #include "astro/calendar.h"
 #include "data/preferences.h"
 #include "graph/offscreen_graph.h"
+#include "support/site_at.h"
 #include "ui/message_box.h"
 #include "ui/windows_colour.h"
 
@@ -13,7 +14,9 @@
 #include <QImage>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +26,7 @@ namespace graph::testing {
 inline const FrameMetrics FixedMetrics{15, 15, 120, 240};
 inline const QSize FrameSize(800, 600);
 
-inline data::Site SiteAt(const char* name, float latitude, float westLongitude, float hoursFromUt)
-{
-    data::Site site;
-    site.name = QString::fromLatin1(name);
-    site.latitude = latitude;
-    site.westLongitude = westLongitude;
-    site.hoursFromUt = hoursFromUt;
-    return site;
-}
+using testsupport::SiteAt;
 
 inline const data::Site London = SiteAt("London", 51.5f, 0.12f, 0);
 
@@ -57,13 +52,36 @@ inline data::Preferences PreferencesFor(const char* type)
     return preferences;
 }
 
-// The graph drawn as "&Draw Graph" draws it; a refused request or any message fails the test.
+// Object colours on, nothing drawn over the object's band but the object's own marks.
+inline data::Preferences ObjectColours(const char* type)
+{
+    data::Preferences preferences = PreferencesFor(type);
+    preferences.USEOBJECTCOLOUR = data::FlagOn;
+    preferences.DisplayMoon = data::FlagOff;
+    preferences.OBJECTBYNIGHT = data::FlagOn;
+    preferences.OBJECTBYDAY = data::FlagOff;
+    preferences.SHOWOBJECTRISESET = data::FlagOn;
+    preferences.SHOWOBJECTTRANSIT = data::FlagOff;
+    return preferences;
+}
+
+// A colour as a test failure names it.
+inline std::string Name(const QColor& colour)
+{
+    return colour.name().toStdString();
+}
+
+// The graph drawn as "&Draw Graph" draws it, after `prepare` set the state's object; a refused
+// request or any message fails the test.
 inline std::unique_ptr<OffscreenGraph> DrawOffscreen(const data::Preferences& preferences, const data::Site& site,
-                                                     const GraphRequest& request, QSize frame = FrameSize)
+                                                     const GraphRequest& request, QSize frame = FrameSize,
+                                                     const std::function<void(GraphState&)>& prepare = {})
 {
     ui::MessageRecorder messages;
     auto graph = std::make_unique<OffscreenGraph>(preferences, frame, FixedMetrics);
     graph->SetSite(site);
+    if (prepare)
+        prepare(graph->State());
     EXPECT_TRUE(graph->Request(request)) << messages.LastText().toStdString();
     EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
     return graph;
