@@ -71,20 +71,6 @@ void SetCurrentObjectName(data::Preferences& preferences, GraphType type, const 
         *field = name;
 }
 
-bool HasObjectBox(GraphType type)
-{
-    switch (type) {
-    case GraphType::Fixed:
-    case GraphType::Moving:
-    case GraphType::List:
-    case GraphType::Planet:
-    case GraphType::MeteorStream:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QStringList ObjectNames(GraphType type, const QString& programFolder)
 {
     switch (type) {

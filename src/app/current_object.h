@@ -14,9 +14,6 @@ namespace app {
 QString CurrentObjectName(const data::Preferences& preferences, graph::GraphType type);
 void SetCurrentObjectName(data::Preferences& preferences, graph::GraphType type, const QString& name);
 
-// Whether the type has an object box to choose from.
-bool HasObjectBox(graph::GraphType type);
-
 // The names the object box lists for the type, in their file's order; empty for the types without
 // an object box.
 QStringList ObjectNames(graph::GraphType type, const QString& programFolder);

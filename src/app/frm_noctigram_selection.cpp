@@ -11,6 +11,7 @@
 #include "graph/graph_request.h"
 #include "graph/graph_setup.h"
 #include "graph/graph_site.h"
+#include "graph/graph_type.h"
 #include "ui/clock.h"
 #include "ui/message_box.h"
 #include "ui/picture_area.h"
@@ -129,7 +130,7 @@ void frmNoctigram::LoadWhatCombo()
     QComboBox* box = inputBar_->cboWhat;
     const GraphType type = graph::GraphTypeFromName(Working().CurrentType);
     box->clear();
-    box->setEnabled(app::HasObjectBox(type));
+    box->setEnabled(graph::HasChosenObject(type));
     box->addItems(app::ObjectNames(type, Folder()));
     SelectText(box, app::CurrentObjectName(Working(), type));
     lastObjectText_ = box->currentText();

@@ -1,5 +1,6 @@
 #include "graph/timetable_text.h"
 
+#include "graph/graph_type.h"
 #include "graph/mask_legend.h"
 #include "graph/planet_legend.h"
 #include "graph/text_strip.h"
@@ -14,13 +15,9 @@ namespace {
 // The colour of the mask legend's bar: the band whose levels it explains.
 std::optional<std::int32_t> MaskBarColour(GraphType type, const data::Preferences& p, bool printing)
 {
-    switch (type) {
-    case GraphType::Fixed:
-    case GraphType::Moving:
-    case GraphType::List:
-    case GraphType::Planet:
-    case GraphType::MeteorStream:
+    if (HasChosenObject(type))
         return printing ? p.PRINTOBJECTCOLOUR : p.OBJECTCOLOUR;
+    switch (type) {
     case GraphType::Moon:
         return printing ? p.PRINTMOONCOLOUR : p.MOONCOLOUR;
     case GraphType::Sun:

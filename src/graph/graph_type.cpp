@@ -56,6 +56,20 @@ bool IsObjectTimetable(GraphType type)
     }
 }
 
+bool HasChosenObject(GraphType type)
+{
+    switch (type) {
+    case GraphType::Fixed:
+    case GraphType::Moving:
+    case GraphType::List:
+    case GraphType::Planet:
+    case GraphType::MeteorStream:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsMoonOnly(GraphType type)
 {
     return type == GraphType::Sun || type == GraphType::Moon;

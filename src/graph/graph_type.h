@@ -29,6 +29,9 @@ QString GraphTypeName(GraphType type);
 // The single-object types drawn by the per-day loop, one day line per date.
 bool IsObjectTimetable(GraphType type);
 
+// The types of a chosen object or list: they have an object box, and their band is the object's.
+bool HasChosenObject(GraphType type);
+
 // "Sun" and "Moon": the run carries no object; the Sun's or the Moon's own columns serve as it.
 bool IsMoonOnly(GraphType type);
 
