@@ -35,6 +35,11 @@ double NormRadians(double radians)
     return ReduceIntoPeriod(radians, TwoPi);
 }
 
+double DegreesToReducedRadians(double degrees)
+{
+    return NormDegrees(degrees) * DegToRad;
+}
+
 double NormSignedRadians(double radians)
 {
     const double reduced = NormRadians(radians);

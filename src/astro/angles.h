@@ -10,6 +10,10 @@ double NormDegrees(double degrees);
 // Reduces an angle in radians into [0, 2 Pi); same guarantees as NormDegrees.
 double NormRadians(double radians);
 
+// An angle in degrees, reduced as NormDegrees, in radians: [0, 2 Pi). For the polynomial arguments
+// of the series, which are published in degrees.
+double DegreesToReducedRadians(double degrees);
+
 // Reduces an angle in radians into (-Pi, Pi]; Pi stays Pi. Non-finite input returns 0.
 double NormSignedRadians(double radians);
 

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "astro/angles.h"
-#include "astro/constants.h"
 
 namespace astro {
 
@@ -94,11 +93,6 @@ struct PhaseArguments {
     double eccentricityFactor; // E
 };
 
-double ReducedRadians(double degrees)
-{
-    return NormDegrees(degrees) * DegToRad;
-}
-
 double ArgumentOf(const PhaseArgumentMultiples& multiples, const PhaseArguments& a)
 {
     return multiples.m * a.sunAnomaly + multiples.mPrime * a.moonAnomaly +
@@ -150,7 +144,7 @@ double PlanetaryCorrection(double kPrime, double t)
     double sum = 0.0;
     for (const PlanetaryTerm& term : PlanetaryTerms) {
         sum += term.coefficient *
-               std::sin(ReducedRadians(term.base + term.perLunation * kPrime + term.perT2 * t * t));
+               std::sin(DegreesToReducedRadians(term.base + term.perLunation * kPrime + term.perT2 * t * t));
     }
     return sum;
 }
@@ -168,12 +162,12 @@ double PhaseJulian(int lunation, LunarPhase phase)
     const double meanPhase = 2451550.09765 + 29.530588853 * kPrime + 0.0001337 * t2 -
                              0.00000015 * t3 + 0.00000000074 * t4;
     const PhaseArguments a{
-        ReducedRadians(2.5534 + 29.10535669 * kPrime - 0.0000218 * t2 - 0.00000011 * t3),
-        ReducedRadians(201.5643 + 385.81693528 * kPrime + 0.0107438 * t2 + 0.00001239 * t3 -
+        DegreesToReducedRadians(2.5534 + 29.10535669 * kPrime - 0.0000218 * t2 - 0.00000011 * t3),
+        DegreesToReducedRadians(201.5643 + 385.81693528 * kPrime + 0.0107438 * t2 + 0.00001239 * t3 -
                        0.000000058 * t4),
-        ReducedRadians(160.7108 + 390.67050274 * kPrime - 0.0016341 * t2 - 0.00000227 * t3 +
+        DegreesToReducedRadians(160.7108 + 390.67050274 * kPrime - 0.0016341 * t2 - 0.00000227 * t3 +
                        0.000000011 * t4),
-        ReducedRadians(124.7746 - 1.5637558 * kPrime + 0.0020691 * t2 + 0.00000215 * t3),
+        DegreesToReducedRadians(124.7746 - 1.5637558 * kPrime + 0.0020691 * t2 + 0.00000215 * t3),
         1.0 - 0.002516 * t - 0.0000074 * t2,
     };
     return meanPhase + PeriodicCorrection(phase, a) + PlanetaryCorrection(kPrime, t);

@@ -28,29 +28,24 @@ struct LunarArguments {
     double eccentricityFactor; // E, for the decreasing eccentricity of the Earth's orbit
 };
 
-double ReducedRadians(double degrees)
-{
-    return NormDegrees(degrees) * DegToRad;
-}
-
 LunarArguments ArgumentsAt(double t)
 {
     const double t2 = t * t;
     const double t3 = t2 * t;
     const double t4 = t3 * t;
     return {
-        ReducedRadians(218.3164591 + 481267.88134236 * t - 0.0013268 * t2 + t3 / 538841.0 -
+        DegreesToReducedRadians(218.3164591 + 481267.88134236 * t - 0.0013268 * t2 + t3 / 538841.0 -
                        t4 / 65194000.0),
-        ReducedRadians(297.8502042 + 445267.1115168 * t - 0.00163 * t2 + t3 / 545868.0 -
+        DegreesToReducedRadians(297.8502042 + 445267.1115168 * t - 0.00163 * t2 + t3 / 545868.0 -
                        t4 / 113065000.0),
-        ReducedRadians(357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0),
-        ReducedRadians(134.9634114 + 477198.8676313 * t + 0.008997 * t2 + t3 / 69699.0 -
+        DegreesToReducedRadians(357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0),
+        DegreesToReducedRadians(134.9634114 + 477198.8676313 * t + 0.008997 * t2 + t3 / 69699.0 -
                        t4 / 14712000.0),
-        ReducedRadians(93.2720993 + 483202.0175273 * t - 0.0034029 * t2 - t3 / 3526000.0 +
+        DegreesToReducedRadians(93.2720993 + 483202.0175273 * t - 0.0034029 * t2 - t3 / 3526000.0 +
                        t4 / 863310000.0),
-        ReducedRadians(119.75 + 131.849 * t),
-        ReducedRadians(53.09 + 479264.29 * t),
-        ReducedRadians(313.45 + 481266.484 * t),
+        DegreesToReducedRadians(119.75 + 131.849 * t),
+        DegreesToReducedRadians(53.09 + 479264.29 * t),
+        DegreesToReducedRadians(313.45 + 481266.484 * t),
         1.0 - 0.002516 * t - 0.0000074 * t2,
     };
 }

@@ -27,6 +27,7 @@ struct Reduction {
 const std::vector<Reduction> Reductions{
     {"NormDegrees", astro::NormDegrees, 0.0, 360.0, false},
     {"NormRadians", astro::NormRadians, 0.0, TwoPi, false},
+    {"DegreesToReducedRadians", astro::DegreesToReducedRadians, 0.0, TwoPi, false},
     {"NormSignedRadians", astro::NormSignedRadians, -Pi, Pi, true},
 };
 
@@ -48,6 +49,8 @@ TEST(AngleReductions, ReduceIntoTheirRanges)
         {astro::NormRadians, TwoPi, 0.0, "full turn gives 0"},
         {astro::NormRadians, -0.1, TwoPi - 0.1, "negative angle"},
         {astro::NormRadians, 7.0, 7.0 - TwoPi, "past a turn"},
+        {astro::DegreesToReducedRadians, -90.0, 1.5 * Pi, "negative angle, in radians"},
+        {astro::DegreesToReducedRadians, 725.0, 5.0 * Pi / 180.0, "two turns, in radians"},
         {astro::NormSignedRadians, Pi, Pi, "Pi stays Pi"},
         {astro::NormSignedRadians, -Pi, Pi, "-Pi becomes Pi"},
         {astro::NormSignedRadians, 1.5 * Pi, -0.5 * Pi, "3 Pi/2"},
