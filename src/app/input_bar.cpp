@@ -23,8 +23,6 @@ using graph::RoundInt;
 constexpr double SiteBoxWidth = 1800;
 constexpr double ObjectBoxWidth = 2200;
 constexpr double MaskButtonWidth = 360;
-// A check box's caption needs this much beside the text for the box itself.
-constexpr double CheckBoxMark = 250;
 // Labels get a little room beside their text.
 constexpr int LabelPadding = 6;
 

@@ -18,8 +18,6 @@ constexpr double RowExtra = 10;
 constexpr double RowSlack = 40;
 // No box is made narrower than this, however narrow the window.
 constexpr double NarrowestControl = 150;
-// A check box's caption needs this much beside the text for the box itself.
-constexpr double CheckBoxMark = 250;
 
 constexpr std::array RowOrder{C::WhereLabel, C::Site,  C::WhatLabel, C::Type,      C::MaskButton, C::Object,
                               C::WhenLabel,  C::Start, C::Finish,    C::WorldTime, C::Summer,     C::DrawGraph};

@@ -13,6 +13,9 @@
 
 namespace app {
 
+// A check box's caption needs this much beside the text for the box itself, in twips.
+inline constexpr double CheckBoxMark = 250;
+
 // The input bar's controls in their order along the row.
 enum class InputControl {
     WhereLabel, // "Where"
