@@ -1,7 +1,7 @@
 #include "app/frm_about.h"
 
 #include "app/program_icon.h"
-#include "graph/noctigram_caption.h"
+#include "data/product_text.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,12 +18,12 @@ constexpr int PictureSize = 64;
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QLatin1String(graph::ProductText));
+    setWindowTitle(QLatin1String(data::ProductText));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picAbout"));
     picture->setPixmap(app::ProgramPixmap(PictureSize));
     auto* credit = new QLabel(QStringLiteral("%1: darkness graphs for planning the observing night")
-                                  .arg(QLatin1String(graph::ProductText)),
+                                  .arg(QLatin1String(data::ProductText)),
                               this);
     credit->setObjectName(QStringLiteral("lblCredit"));
     auto* layout = new QHBoxLayout(this);

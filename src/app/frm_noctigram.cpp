@@ -11,6 +11,7 @@
 #include "graph/draw_graph.h"
 #include "graph/frame_metrics.h"
 #include "graph/graph_setup.h"
+#include "data/product_text.h"
 #include "graph/noctigram_caption.h"
 #include "ui/clock.h"
 #include "ui/message_box.h"
@@ -66,7 +67,7 @@ frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
 
     // A short-date order that is not recognised falls back to day, month, year: the window always starts.
     dateOrder_ = data::DetectDateOrder();
-    setWindowTitle(QLatin1String(graph::ProductText));
+    setWindowTitle(QLatin1String(data::ProductText));
 
     BuildControls();
     BuildMenus();

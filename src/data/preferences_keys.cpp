@@ -1,4 +1,5 @@
 #include "data/preferences_keys.h"
+#include "data/product_text.h"
 
 #include <QString>
 #include <limits>
@@ -91,7 +92,7 @@ std::vector<PreferenceKey> BuildKeys()
     PreferenceKey haze = Integer("HAZE", &P::HAZE, "5", 0, 60);
     haze.currentNumber = &P::CurrentHaze;
     return {
-        Caption("VERSION", "Noctigram 2.05"),
+        Caption("VERSION", ProductText),
         Integer("INPUTBAR", &P::INPUTBAR, "1", 0, 4),
         Flag("SELECTIONBUTTON", &P::SELECTIONBUTTON, "0"),
         Text("DATETYPE", &P::DATETYPE, 8, "Calendar"),

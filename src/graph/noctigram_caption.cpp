@@ -52,7 +52,7 @@ QString ObjectPart(const CaptionSubject& subject, bool shortForm)
 QString Composed(const QString& site, const QString& object, double availableWidth, const CaptionTextWidth& textWidth)
 {
     const QString siteAndObject = site + QStringLiteral("  -  ") + object;
-    const QString withProduct = QLatin1String(ProductText) + QStringLiteral("  ") + siteAndObject;
+    const QString withProduct = QLatin1String(data::ProductText) + QStringLiteral("  ") + siteAndObject;
     if (textWidth(withProduct) <= availableWidth)
         return withProduct;
     if (textWidth(siteAndObject) <= availableWidth)

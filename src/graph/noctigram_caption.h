@@ -5,13 +5,14 @@
 #include "graph/graph_state.h"
 #include "graph/graph_type.h"
 
+#include "data/product_text.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace graph {
 
-inline constexpr char ProductText[] = "Noctigram 2.05";
 
 // What the caption names.
 struct CaptionSubject {
