@@ -28,11 +28,6 @@ constexpr int MagnitudeConstantOffset = 107;
 
 constexpr double LargestCometEccentricity = 1.1;
 
-bool Within(double value, double minimum, double maximum)
-{
-    return std::isfinite(value) && value >= minimum && value <= maximum;
-}
-
 } // namespace
 
 const RecordLayout<astro::OrbitalElements>& ElementsLayout()
@@ -91,14 +86,14 @@ bool ElementsValuesUsable(const astro::OrbitalElements& elements)
     const bool minorPlanet = astro::IsMinorPlanetStyle(elements);
     const double date = minorPlanet ? elements.epoch : elements.perihelionDate;
     const bool styleFieldsUsable = minorPlanet
-        ? Within(elements.meanAnomaly, 0, 360)
+        ? FiniteWithin(elements.meanAnomaly, 0, 360)
         : elements.eccentricity <= LargestCometEccentricity;
     const bool magnitudeUsable = std::isfinite(elements.absoluteMagnitude)
-        && (elements.absoluteMagnitude <= astro::NoValue || Within(elements.absoluteMagnitude, -20, 30));
-    const bool constantUsable = Within(elements.magnitudeConstant, UnknownMagnitudeConstant, minorPlanet ? 1 : 50);
-    return Within(date, astro::EarliestJulian, astro::LatestJulian) && styleFieldsUsable
-        && Within(elements.argumentOfPerihelion, 0, 360) && Within(elements.ascendingNode, 0, 360)
-        && Within(elements.inclination, -180, 180) && magnitudeUsable && constantUsable;
+        && (elements.absoluteMagnitude <= astro::NoValue || FiniteWithin(elements.absoluteMagnitude, -20, 30));
+    const bool constantUsable = FiniteWithin(elements.magnitudeConstant, UnknownMagnitudeConstant, minorPlanet ? 1 : 50);
+    return FiniteWithin(date, astro::EarliestJulian, astro::LatestJulian) && styleFieldsUsable
+        && FiniteWithin(elements.argumentOfPerihelion, 0, 360) && FiniteWithin(elements.ascendingNode, 0, 360)
+        && FiniteWithin(elements.inclination, -180, 180) && magnitudeUsable && constantUsable;
 }
 
 } // namespace data

@@ -36,11 +36,6 @@ std::optional<double> Part(const QString& text, double minimum, double maximum)
     return value;
 }
 
-bool Within(double value, double minimum, double maximum)
-{
-    return std::isfinite(value) && value >= minimum && value <= maximum;
-}
-
 } // namespace
 
 const RecordLayout<FixedObject>& FixedObjectLayout()
@@ -110,9 +105,9 @@ double FixedObjectEquinox(const FixedObject& object)
 bool FixedObjectUsable(const FixedObject& object)
 {
     const bool equinoxUsable = std::isfinite(object.equinox)
-        && (object.equinox < OldRecordEquinoxLimit || Within(object.equinox, 1000, 3000));
+        && (object.equinox < OldRecordEquinoxLimit || FiniteWithin(object.equinox, 1000, 3000));
     const bool magnitudeUsable = std::isfinite(object.magnitude)
-        && (object.magnitude <= UnknownMagnitude || Within(object.magnitude, -20, 30));
+        && (object.magnitude <= UnknownMagnitude || FiniteWithin(object.magnitude, -20, 30));
     return equinoxUsable && magnitudeUsable && FixedObjectPosition(object).has_value();
 }
 

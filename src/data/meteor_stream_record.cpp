@@ -25,11 +25,6 @@ constexpr int SlopeAfterOffset = 70;
 constexpr int SpareOffset = 74;
 constexpr int SpareWidth = 2;
 
-bool Within(double value, double minimum, double maximum)
-{
-    return std::isfinite(value) && value >= minimum && value <= maximum;
-}
-
 } // namespace
 
 const RecordLayout<astro::MeteorStream>& MeteorStreamLayout()
@@ -83,11 +78,11 @@ QByteArray EncodeMeteorStream(const astro::MeteorStream& stream)
 bool MeteorStreamUsable(const astro::MeteorStream& stream)
 {
     constexpr double LargestRate = 999999;
-    return Within(stream.solarLongitude, 0, 360) && Within(stream.radiantRa, 0, 25)
-        && Within(stream.radiantDec, -90, 90) && Within(stream.dailyRa, -10, 10) && Within(stream.dailyDec, -10, 10)
-        && Within(stream.zhr, 0, LargestRate) && Within(stream.backgroundZhr, 0, LargestRate)
-        && Within(stream.daysBefore, 0, 30) && Within(stream.daysAfter, 0, 30) && Within(stream.mainSlope, 0, 99)
-        && Within(stream.slopeBefore, 0, 99) && Within(stream.slopeAfter, 0, 99);
+    return FiniteWithin(stream.solarLongitude, 0, 360) && FiniteWithin(stream.radiantRa, 0, 25)
+        && FiniteWithin(stream.radiantDec, -90, 90) && FiniteWithin(stream.dailyRa, -10, 10) && FiniteWithin(stream.dailyDec, -10, 10)
+        && FiniteWithin(stream.zhr, 0, LargestRate) && FiniteWithin(stream.backgroundZhr, 0, LargestRate)
+        && FiniteWithin(stream.daysBefore, 0, 30) && FiniteWithin(stream.daysAfter, 0, 30) && FiniteWithin(stream.mainSlope, 0, 99)
+        && FiniteWithin(stream.slopeBefore, 0, 99) && FiniteWithin(stream.slopeAfter, 0, 99);
 }
 
 } // namespace data

@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 
 namespace data {
@@ -18,6 +19,11 @@ void RequireInside(int offset, int size, qsizetype recordLength)
 }
 
 } // namespace
+
+bool FiniteWithin(double value, double minimum, double maximum)
+{
+    return std::isfinite(value) && value >= minimum && value <= maximum;
+}
 
 QString TrimSpaces(const QString& text)
 {

@@ -10,6 +10,10 @@ namespace data {
 // Removes the space padding (and any leading spaces) that every reader of a text field ignores.
 QString TrimSpaces(const QString& text);
 
+// Whether a number read from a file is finite and within [minimum, maximum]: a damaged value must
+// never reach the engine.
+bool FiniteWithin(double value, double minimum, double maximum);
+
 class RecordReader {
 public:
     // The record must be at least as long as the fields read from it (the layouts are constants).
