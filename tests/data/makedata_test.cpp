@@ -1,5 +1,6 @@
 #include "makedata/make_elements.h"
 #include "makedata/make_horizons.h"
+#include "makedata/make_lists.h"
 #include "makedata/make_masks.h"
 #include "makedata/make_meteors.h"
 #include "makedata/make_positions.h"
@@ -8,6 +9,7 @@
 #include "data/altitude_masks_file.h"
 #include "data/elements_file.h"
 #include "data/horizon_file.h"
+#include "data/lists_file.h"
 #include "data/meteor_streams_file.h"
 #include "data/positions_file.h"
 #include "support/expect_near.h"
@@ -287,6 +289,52 @@ TEST(ShippedData, MeteorStreamsAndAnEmptyHorizonFile)
     GenerateShipped(folder, MakeHorizons, "horizons.txt", "HORIZON.DAT");
     EXPECT_TRUE(QFile::exists(folder.file("HORIZON.DAT")));
     EXPECT_EQ(folder.read("HORIZON.DAT").size(), 0);
+}
+
+TEST(MakeData, ListsAreWrittenAsTheProgramWritesThem)
+{
+    TempFolder folder;
+    ASSERT_EQ(Generate(folder, MakeLists, "[PLANETS]\nP: Mercury\nP:Venus  # inner\n\n[Mixed]\nF: Vega\nT: Perseids\n",
+                       "LIST.DAT"),
+              0);
+    EXPECT_EQ(folder.read("LIST.DAT"), "\"PLANETS,P:Mercury,P:Venus\"\r\n\"Mixed,F:Vega,T:Perseids\"\r\n");
+
+    const ListsSource faulty = ReadListsSource("P: Mars\n[A]\nQ: Vega\nP: Pluto\nF: \"Quoted\"\n[A]\n[]\n");
+    EXPECT_EQ(faulty.errors, (QStringList{"line 1: an entry before the first \"[NAME]\" line",
+                                          "line 3: the kind must be P, F, M or T: Q", "line 4: not a planet: Pluto",
+                                          "line 5: A name in a list may not contain a comma or a double quote:",
+                                          "line 6: a second list named \"A\"",
+                                          "line 7: the name must be 1 to 30 Windows-1252 characters"}));
+}
+
+// Every entry of a shipped list names an object of the shipped files, so no row of theirs is empty.
+TEST(ShippedData, ListsNameShippedObjectsAndHoldTheDefaultList)
+{
+    TempFolder folder;
+    GenerateShipped(folder, MakeLists, "lists.txt", "LIST.DAT");
+    GenerateShipped(folder, MakePositions, "positions.txt", "POSITION.DAT");
+    GenerateShipped(folder, MakeElements, "elements.txt", "ELEMENTS.DAT");
+    GenerateShipped(folder, MakeMeteors, "meteors.txt", "METEOR.DAT");
+    const data::RecordList names = data::FillListNames(folder.path(), "PLANETS");
+    EXPECT_EQ(names.selected, 0);
+    EXPECT_GE(names.entries.size(), 4u);
+    for (const data::NamedRecord& name : names.entries) {
+        const auto loaded = data::LoadObjectList(folder.path(), name.name);
+        ASSERT_TRUE(loaded) << name.name.toStdString();
+        EXPECT_TRUE(data::PassedOverMessage(*loaded).isEmpty());
+        for (const data::ObjectListEntry& entry : loaded->list.entries) {
+            const std::string what = (entry.Kind + ':' + entry.Name).toStdString();
+            if (entry.Kind == "F")
+                EXPECT_TRUE(data::FindFixedObject(folder.path(), entry.Name)) << what;
+            else if (entry.Kind == "M")
+                EXPECT_TRUE(data::FindOrbitalElements(folder.path(), entry.Name)) << what;
+            else if (entry.Kind == "T")
+                EXPECT_TRUE(data::FindMeteorStream(folder.path(), entry.Name)) << what;
+        }
+    }
+    EXPECT_EQ(data::LoadObjectList(folder.path(), "PLANETS")->list.entries.size(), 7u);
+    for (const char* name : {"Albireo", "Mizar", "Epsilon Lyrae", "Almach", "61 Cygni"})
+        EXPECT_TRUE(data::FindFixedObject(folder.path(), name)) << name;
 }
 
 } // namespace

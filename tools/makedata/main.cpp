@@ -2,6 +2,7 @@
 // text source.
 #include "make_elements.h"
 #include "make_horizons.h"
+#include "make_lists.h"
 #include "make_masks.h"
 #include "make_meteors.h"
 #include "make_positions.h"
@@ -24,6 +25,7 @@ constexpr Generator Generators[] = {
     {"masks", MakeMasks},
     {"meteors", MakeMeteors},
     {"horizons", MakeHorizons},
+    {"lists", MakeLists},
 };
 
 int Usage()
