@@ -119,3 +119,24 @@ TEST(BatchSites, ASiteByNameFromTheProgramFolder)
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("site not found"), std::string::npos);
 }
+
+TEST(BatchPhases, TableRowsAsTheWindowShowsThem)
+{
+    const auto ut = RunBatchCommand({"phases", "--table", "--time", "UT", "--lat", "-33.87", "--west-longitude",
+                                     "-151.21", "--hours-from-ut", "10", "--from", "2017-07-01", "--to", "2017-12-31"});
+    ASSERT_EQ(ut.status, 0) << ut.err;
+    const auto lines = Lines(ut.out);
+    ASSERT_GT(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "year,new_moon,first_quarter,full_moon,last_quarter");
+    EXPECT_NE(ut.out.find("\n2017,Aug-21 18.5 h,Aug-29 08."), std::string::npos) << ut.out;
+
+    const auto local = RunBatchCommand({"phases", "--table", "--lat", "-33.87", "--west-longitude", "-151.21",
+                                        "--hours-from-ut", "10", "--from", "2017-07-01", "--to", "2017-12-31"});
+    ASSERT_EQ(local.status, 0) << local.err;
+    EXPECT_NE(local.out.find("\n2017,Aug-22 04.5 h,"), std::string::npos) << local.out;
+    EXPECT_EQ(Lines(local.out).size(), lines.size());
+
+    const auto refused = RunBatchCommand({"phases", "--table", "--time", "Solar", "--lat", "0", "--west-longitude",
+                                          "0", "--from", "2017-07-01", "--to", "2017-12-31"});
+    EXPECT_EQ(refused.status, 2);
+}

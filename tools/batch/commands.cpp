@@ -28,7 +28,7 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
         else if (command == "positions")
             PositionsCommand(rest, out);
         else if (command == "phases")
-            PhasesCommand(rest, out);
+            PhasesCommand(rest, executableFolder, out);
         else if (command == "meteor-activity")
             MeteorActivityCommand(rest, out);
         else if (command == "render")

@@ -12,6 +12,7 @@
 #include "batch/arguments.h"
 #include "batch/csv_time.h"
 #include "batch/object_positions.h"
+#include "batch/phase_table_command.h"
 
 namespace batch {
 
@@ -64,8 +65,12 @@ void PositionsCommand(const std::vector<std::string>& argv, std::ostream& out)
     }
 }
 
-void PhasesCommand(const std::vector<std::string>& argv, std::ostream& out)
+void PhasesCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
 {
+    if (std::find(argv.begin(), argv.end(), "--table") != argv.end()) {
+        PhaseTableCommand(argv, executableFolder, out);
+        return;
+    }
     const Arguments args(argv, {"from", "to"}, {});
     const double from = astro::DateToJulian(args.Date("from"));
     const double to = astro::DateToJulian(args.Date("to")) + 1; // the whole last day

@@ -1,0 +1,12 @@
+#pragma once
+#include "batch/commands.h"
+
+namespace batch {
+
+// phases --table [--time UT|Local|Summer] SITE --from DATE --to DATE: the rows of the lunar phase
+// dates table for a graph over that range, as CSV "year,new_moon,first_quarter,full_moon,last_quarter",
+// each phase cell as the table window shows it ("Jan-06 18.2 h"). --time defaults to Local.
+void PhaseTableCommand(const std::vector<std::string>& args, const std::string& executableFolder,
+                       std::ostream& out);
+
+} // namespace batch
