@@ -2,7 +2,7 @@
 // The chosen object of the selection: its name among the current names of the preferences, the
 // names the object box lists for a type, and the loading of its record (LoadCurrentObject).
 #include "data/preferences.h"
-#include "graph/graph_state.h"
+#include "graph/layout/graph_state.h"
 
 #include <QString>
 #include <QStringList>

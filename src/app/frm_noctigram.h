@@ -8,9 +8,9 @@
 #include "app/tool_button.h"
 #include "data/date_entry.h"
 #include "data/preferences_set.h"
-#include "graph/frame_layout.h"
-#include "graph/graph_host.h"
-#include "graph/graph_state.h"
+#include "graph/layout/frame_layout.h"
+#include "graph/layout/graph_state.h"
+#include "graph/run/graph_host.h"
 
 #include <QMainWindow>
 #include <QTimer>

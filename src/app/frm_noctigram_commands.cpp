@@ -3,7 +3,7 @@
 #include "app/frm_noctigram.h"
 #include "app/help_file.h"
 #include "app/toolbar.h"
-#include "graph/grid_toggle.h"
+#include "graph/text/grid_lines.h"
 #include "ui/message_box.h"
 #include "ui/modal_window.h"
 

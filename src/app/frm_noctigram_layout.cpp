@@ -5,10 +5,10 @@
 #include "app/toolbar.h"
 #include "app/toolbar_plan.h"
 #include "app/type_controls.h"
-#include "graph/frame_layout.h"
-#include "graph/frame_metrics.h"
-#include "graph/paint_graph.h"
+#include "graph/layout/frame_layout.h"
+#include "graph/layout/frame_metrics.h"
 #include "graph/rounding.h"
+#include "graph/run/paint_graph.h"
 #include "ui/picture_area.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The scroll bars of the graph's day axis: the bar follows the pointer, the graph moves when the
 // button is released.
 #include "app/frm_noctigram.h"
-#include "graph/graph_section.h"
-#include "graph/graph_setup.h"
+#include "graph/layout/graph_section.h"
+#include "graph/layout/graph_setup.h"
 #include "ui/picture_area.h"
 
 using app::ScrollOrientation;

@@ -2,8 +2,8 @@
 // Where the input bar fraInput and its controls go (PositionInputBar), and which of them show for a
 // graph type and date mode (RefreshInputbar). Lengths are twips (1/1440 inch), as the window's
 // controls are designed; the window turns them into pixels.
-#include "graph/frame_layout.h"
-#include "graph/graph_type.h"
+#include "graph/layout/frame_layout.h"
+#include "graph/layout/graph_type.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // What a change of the selection makes stale. The table of a run depends on the type, the object,
 // the dates and summer time; the site, the mask and the display settings only change how the table
 // is laid out and drawn (the site's latitude and longitude enter when each day is drawn).
-#include "graph/graph_state.h"
+#include "graph/layout/graph_state.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 // The toolbar's row (PositionToolbar): which button stands in which of the equal slots above the
 // graph for a graph type, the caption that fits a slot, and each button's tooltip.
 #include "app/tool_button.h"
-#include "graph/graph_type.h"
+#include "graph/layout/graph_type.h"
 
 #include <QString>
 

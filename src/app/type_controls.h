@@ -3,7 +3,7 @@
 // (ShowMainControls), the mask buttons and the printing menu items (SetupGraphType) and "Now".
 #include "app/tool_button.h"
 #include "data/preferences.h"
-#include "graph/graph_type.h"
+#include "graph/layout/graph_type.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Readable failure messages for day-line pieces.
-#include "graph/day_line_pieces.h"
+#include "graph/day/line_pieces.h"
 
 #include <ostream>
 #include <vector>

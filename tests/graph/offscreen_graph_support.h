@@ -5,7 +5,7 @@
 // in landscape.
 #include "astro/calendar.h"
 #include "data/preferences.h"
-#include "graph/offscreen_graph.h"
+#include "graph/run/offscreen_graph.h"
 #include "support/site_at.h"
 #include "ui/message_box.h"
 #include "ui/windows_colour.h"

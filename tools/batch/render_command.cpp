@@ -5,7 +5,7 @@
 #include "batch/render_object.h"
 #include "batch/site_options.h"
 #include "data/settings_file.h"
-#include "graph/offscreen_graph.h"
+#include "graph/run/offscreen_graph.h"
 #include "ui/message_box.h"
 
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // the options and the data files of the program folder as the main window takes them.
 #include "batch/arguments.h"
 #include "data/preferences.h"
-#include "graph/graph_state.h"
+#include "graph/layout/graph_state.h"
 
 #include <QString>
 

@@ -1,0 +1,53 @@
+#include "graph/day/draw_day.h"
+
+#include "graph/bands/line_display.h"
+#include "graph/bands/sky_band.h"
+#include "graph/overlays/sun_ticks.h"
+#include "ui/surface.h"
+
+namespace graph {
+
+DayLinePainter MakeDayLinePainter(PaintContext& paint, GraphLayers& layers)
+{
+    const GraphState& state = paint.state;
+    return {paint, layers, DayLineCanvas(paint.pictures.graph, state.Geometry.Landscape),
+            DayLineStyleFor(state, paint.preferences, paint.pictures.graph.BackColour()), SetDrawPix(state)};
+}
+
+bool UsesColourBands(GraphType type, const data::Preferences& preferences)
+{
+    switch (type) {
+    case GraphType::Sun:
+        return data::IsOn(preferences.USESKYCOLOUR);
+    case GraphType::AllPlanets:
+        return true;
+    default:
+        return data::IsOn(preferences.USEOBJECTCOLOUR);
+    }
+}
+
+void DrawDay(DayLinePainter& painter, int lineNumber, bool firstPass, double activity, const DayLineEvents& events,
+             const astro::DayWindow& window, const astro::EventContext& context)
+{
+    const GraphState& state = painter.paint.state;
+    const DayLineSpan line = state.Geometry.Line();
+    const astro::DayEvents& sun = events.sunMoon;
+    if (lineNumber < 0 || lineNumber >= state.Geometry.VisibleDays)
+        return;
+    const std::optional<DaySpan> sunlit = DrawTimes(line, sun.sunRise, sun.sunSet);
+    if (!sunlit)
+        return;
+
+    if (firstPass)
+        DrawSkyBand(painter.canvas, line, lineNumber, true, painter.pixels, painter.style, SkyBandPiecesOf(line, sun));
+    if (UsesColourBands(state.Type, painter.paint.preferences)) {
+        const DayLine day{lineNumber, firstPass, activity, painter.pixels, *sunlit, events, window, context};
+        painter.layers.DrawColourBands(painter.paint, day);
+    } else if (state.Type != GraphType::Sun) {
+        DrawTimetableSegments(painter.canvas, line, lineNumber, painter.pixels, painter.style, events,
+                              state.Flags.MoonOnly);
+    }
+    DrawSunTicks(painter.canvas, line, lineNumber, painter.pixels, painter.style, sun);
+}
+
+} // namespace graph

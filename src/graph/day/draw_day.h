@@ -1,0 +1,27 @@
+#pragma once
+// One day line of the timetable: its sky band, the line display or the colour bands, the Sun's ticks.
+#include "graph/day/day_line_canvas.h"
+#include "graph/run/graph_layers.h"
+
+namespace graph {
+
+// What stays the same for every day line of one paint.
+struct DayLinePainter {
+    PaintContext& paint;
+    GraphLayers& layers;
+    DayLineCanvas canvas;
+    DayLineStyle style;
+    DrawPixels pixels;
+};
+
+DayLinePainter MakeDayLinePainter(PaintContext& paint, GraphLayers& layers);
+
+// Whether the type draws bands in colour (through the layers) in place of the line display.
+bool UsesColourBands(GraphType type, const data::Preferences& preferences);
+
+// DrawDay: nothing for a line beyond the picture or a day without a sunlit span (a Sun rise of 99
+// with a set of -99, or the reverse). firstPass draws the sky band under the line.
+void DrawDay(DayLinePainter& painter, int lineNumber, bool firstPass, double activity, const DayLineEvents& events,
+             const astro::DayWindow& window, const astro::EventContext& context);
+
+} // namespace graph

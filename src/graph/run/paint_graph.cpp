@@ -1,0 +1,82 @@
+#include "graph/run/paint_graph.h"
+
+#include "graph/layout/graph_setup.h"
+#include "graph/run/object_timetable.h"
+#include "graph/run/planets_timetable.h"
+#include "ui/surface.h"
+
+namespace graph {
+
+namespace {
+
+// Sets a re-entrance flag for its lifetime, so that it is clear again on every way out.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+bool DrawingSuppressed(const GraphState& state)
+{
+    return state.Loading || state.DialogOpen;
+}
+
+} // namespace
+
+void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHost& host)
+{
+    if (DrawingSuppressed(state) || state.FramePainting || state.GraphPainting || !state.EphemerisCurrent)
+        return;
+    ScopedFlag painting(state.GraphPainting);
+    BusyPointer busy(host);
+    PaintContext paint{state, preferences, host.Pictures()};
+    GraphLayers& layers = host.Layers();
+    paint.pictures.status.Cls();
+    layers.ShowLegend(paint);
+    SetFrameLand(state.Geometry, state.Type, preferences);
+    // The other types draw with their own code, which joins here.
+    const bool allPlanets = state.Type == GraphType::AllPlanets;
+    if (!(IsObjectTimetable(state.Type) || allPlanets) || !state.Geometry.Drawable())
+        return;
+
+    SetGraphScale(paint.pictures.graph, state.Geometry);
+    if (allPlanets)
+        DrawPlanetsTimetable(paint, layers, state.Geometry.SectionStart, state.Geometry.SectionEnd);
+    else
+        DrawObjectTimetable(paint, layers, state.Geometry.SectionStart, state.Geometry.SectionEnd);
+    layers.DrawOverDayLines(paint);
+    layers.ShowStatus(paint);
+    host.ShowMainControls();
+}
+
+void PaintFrame(GraphState& state, const data::Preferences& preferences, GraphHost& host)
+{
+    if (DrawingSuppressed(state) || state.FramePainting || state.GraphPainting)
+        return;
+    PaintContext paint{state, preferences, host.Pictures()};
+    if (!state.EphemerisCurrent) {
+        paint.pictures.frame.Cls();
+        return;
+    }
+    {
+        ScopedFlag painting(state.FramePainting);
+        if (state.FrameClearPending) {
+            paint.pictures.frame.Cls();
+            state.FrameClearPending = false;
+        }
+        SetFrameLand(state.Geometry, state.Type, preferences);
+        if (state.Type != GraphType::WorldMap)
+            host.Layers().DrawFrameText(paint);
+    }
+    if (state.FrameRepaintPending) {
+        PaintGraph(state, preferences, host);
+        state.FrameRepaintPending = false;
+    }
+}
+
+} // namespace graph

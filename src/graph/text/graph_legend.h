@@ -1,0 +1,10 @@
+#pragma once
+// The legend strip under the graph.
+#include "graph/run/graph_layers.h"
+
+namespace graph {
+
+// ShowLegend: the legend strip of the type, when the layout gave it a height.
+void ShowLegend(const PaintContext& paint);
+
+} // namespace graph

@@ -1,0 +1,71 @@
+#include "graph/text/grid_placement.h"
+
+#include "graph/rounding.h"
+#include "ui/surface.h"
+
+#include <cmath>
+
+namespace graph {
+
+std::vector<int> InnerWholeHours(DayLineSpan line)
+{
+    std::vector<int> hours;
+    for (int hour = FloorInt(line.FirstHour) + 1; hour < line.LastHour; ++hour)
+        hours.push_back(hour);
+    return hours;
+}
+
+std::vector<GridDay> DayGridLines(const GraphGeometry& geometry, bool dayMode, double zoneHours)
+{
+    std::vector<GridDay> days;
+    if (geometry.DayGridSpacing < 1)
+        return days;
+    for (int line = 0; line < geometry.VisibleDays; ++line) {
+        const double date = geometry.SectionStart + line;
+        if (RoundInt(GridJulian(date, dayMode, zoneHours)) % geometry.DayGridSpacing == 0)
+            days.push_back({line, date});
+    }
+    return days;
+}
+
+int LineMiddle(int lineNumber, int dayPixels)
+{
+    // The middle pixel of the line, the same for every line (rounding half a line to even would
+    // move it by one from line to line).
+    return LineFirstRow(lineNumber, dayPixels) + dayPixels / 2;
+}
+
+int HourGridStyle(int hour, double zoneCorrection, bool summerTime, const data::Preferences& preferences)
+{
+    const int clockHour = RoundInt(hour + zoneCorrection) + (summerTime ? 1 : 0);
+    const int hourOfHalfDay = ((clockHour % 12) + 12) % 12;
+    if (hourOfHalfDay == 0)
+        return preferences.MIDNIGHTGRIDSTYLE;
+    if (hourOfHalfDay == 6)
+        return preferences.DAWNGRIDSTYLE;
+    return preferences.HOURGRIDSTYLE;
+}
+
+QColor SetGridDrawing(ui::Surface& graph, const data::Preferences& preferences)
+{
+    if (data::IsOn(preferences.SOLIDGRID)) {
+        graph.SetDrawMode(ui::DrawMode::Copy);
+        return Qt::black;
+    }
+    graph.SetDrawMode(ui::DrawMode::Xor);
+    return Qt::white;
+}
+
+bool TicksGiveWayToGrid(const GraphState& state, const data::Preferences& preferences)
+{
+    return state.GridShown && !state.Printing && !data::IsOn(preferences.SOLIDGRID);
+}
+
+double GridJulian(double lineDate, bool dayMode, double zoneHours)
+{
+    // For a line date at 0h UT both offsets name the same day; the excess keeps the rounding off the tie.
+    const double eastOffset = zoneHours > 0 ? 0.001 : 0.5001;
+    return lineDate + (dayMode ? 1 : 0) + eastOffset;
+}
+
+} // namespace graph
