@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QScreen>
@@ -344,6 +345,17 @@ double Surface::DrawText(double x, double y, const QString& text, const QColor& 
         painter.drawText(baseline, text);
     });
     return mapping_.ScaleX(topLeft->x() + width);
+}
+
+void Surface::DrawImage(double x, double y, const QImage& image)
+{
+    const auto point = DevicePoint(x, y);
+    if (!point || image.isNull())
+        return;
+    const DrawMode mode = state_.drawMode;
+    state_.drawMode = DrawMode::Copy;
+    Render(QRect(*point, image.size()), [&](QPainter& painter) { painter.drawImage(*point, image); });
+    state_.drawMode = mode;
 }
 
 void Surface::SetPixel(double x, double y, const QColor& colour)

@@ -36,6 +36,7 @@
 #include <vector>
 
 class QBrush;
+class QImage;
 class QPainter;
 class QPaintDevice;
 class QPen;
@@ -109,6 +110,9 @@ public:
     void Polyline(const std::vector<QPointF>& points, const QColor& colour);
     // Returns the x just right of the text (on the device), for text that continues the line.
     double DrawText(double x, double y, const QString& text, const QColor& colour);
+    // The image's pixels as they are, its top-left pixel at (x, y), whatever the draw mode: for a
+    // picture composed elsewhere (e.g. draw modes that only an image can combine, for paper).
+    void DrawImage(double x, double y, const QImage& image);
     // Sets the pixel at (x, y) (a round dot as wide as the pen when that is wider), by draw mode.
     void SetPixel(double x, double y, const QColor& colour);
     // The colour of the pixel at (x, y); an invalid colour outside the device, or on a device

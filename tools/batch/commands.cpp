@@ -5,13 +5,14 @@
 #include "batch/meteor_activity_command.h"
 #include "batch/positions_command.h"
 #include "batch/render_command.h"
+#include "batch/world_commands.h"
 
 namespace batch {
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: noctigram-batch events|positions|phases|render|meteor-activity [options]; see README.md";
+    "usage: noctigram-batch events|positions|phases|render|meteor-activity|world-status [options]; see README.md";
 
 } // namespace
 
@@ -33,6 +34,8 @@ int RunBatch(const std::vector<std::string>& args, const std::string& executable
             MeteorActivityCommand(rest, out);
         else if (command == "render")
             RenderCommand(rest, executableFolder, out);
+        else if (command == "world-status")
+            WorldStatusCommand(rest, executableFolder, out);
         else
             throw UsageError("unknown command: " + command + " (" + Usage + ")");
         return 0;

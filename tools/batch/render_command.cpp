@@ -4,6 +4,7 @@
 #include "batch/image_file.h"
 #include "batch/render_object.h"
 #include "batch/site_options.h"
+#include "batch/world_commands.h"
 #include "data/settings_file.h"
 #include "graph/run/offscreen_graph.h"
 #include "ui/message_box.h"
@@ -103,10 +104,19 @@ void RenderCommand(const std::vector<std::string>& argv, const std::string& exec
     std::set<std::string> valueOptions = SiteOptionNames;
     valueOptions.insert({"type", "from", "to", "out", "width", "height", "ra", "dec", "equinox", "name", "planet",
                          "object", "mask"});
-    const Arguments args(argv, valueOptions, {"dusk", "grid"});
-    const graph::GraphType type = ReadRenderType(args);
+    valueOptions.insert(WorldRenderOptions.begin(), WorldRenderOptions.end());
+    std::set<std::string> flags = {"dusk", "grid"};
+    flags.insert(WorldRenderFlags.begin(), WorldRenderFlags.end());
+    const Arguments args(argv, valueOptions, flags);
     const std::string path = args.Text("out");
     ImageFileKindOf(path);
+    if (args.OptionalText("type") == "World map") {
+        const std::string programFolder = args.OptionalText("program-folder").value_or(executableFolder);
+        EnsureGuiApplication();
+        RenderWorldMap(args, ReadSettings(programFolder), SiteRecord(args, executableFolder), programFolder, path, out);
+        return;
+    }
+    const graph::GraphType type = ReadRenderType(args);
     const bool widthGiven = args.Has("width");
     const bool heightGiven = args.Has("height");
     const QSize frame(widthGiven ? args.WholeNumber("width", SmallestSide, LargestSide) : DefaultWidth,

@@ -1,0 +1,138 @@
+#include "world/data/world_data.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <optional>
+
+namespace world {
+namespace {
+
+constexpr int MinimumItemLength = 20;
+constexpr int LineRecordLength = 10;
+constexpr int PointRecordLength = 6;
+
+// The first item of free-format text input: up to a comma or the end of the line.
+QByteArray FirstItem(const QByteArray& bytes)
+{
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    return bytes.left(end).trimmed();
+}
+
+std::optional<int> Hex(const QByteArray& item, qsizetype start, int digits)
+{
+    if (start < 0 || start + digits > item.size())
+        return std::nullopt;
+    int value = 0;
+    for (int i = 0; i < digits; ++i) {
+        const char c = item[start + i];
+        int digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else
+            return std::nullopt;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// Four hex digits as a signed 16-bit value: 8000 to FFFF stand for -32768 to -1.
+std::optional<int> Signed16(const QByteArray& item, qsizetype start)
+{
+    const std::optional<int> value = Hex(item, start, 4);
+    if (!value)
+        return std::nullopt;
+    return *value >= 0x8000 ? *value - 0x10000 : *value;
+}
+
+std::optional<WorldPoint> ParsePoint(const QByteArray& item, qsizetype start)
+{
+    const std::optional<int> longitude = Hex(item, start, 3);
+    const std::optional<int> latitude = Hex(item, start + 3, 3);
+    if (!longitude || !latitude)
+        return std::nullopt;
+    return WorldPoint{float(*latitude / 10.0 - 90), float(*longitude / 10.0 - 180)};
+}
+
+std::optional<WorldLine> ParseLine(const QByteArray& item, qsizetype start, int pointCount)
+{
+    const std::optional<int> first = Signed16(item, start + 2);
+    const std::optional<int> last = Signed16(item, start + 6);
+    if (!first || !last || *first < 1 || *last > pointCount || *first > *last)
+        return std::nullopt;
+    return WorldLine{item[start], item[start + 1] == '1', *first, *last};
+}
+
+QByteArray Hex(int value, int digits)
+{
+    return QByteArray::number(value & ((1 << (4 * digits)) - 1), 16).toUpper().rightJustified(digits, '0');
+}
+
+int Tenths(double degrees)
+{
+    return int(std::lround(degrees * 10));
+}
+
+} // namespace
+
+WorldData ParseWorldData(const QByteArray& bytes)
+{
+    const QByteArray item = FirstItem(bytes);
+    if (item.size() < MinimumItemLength || !item.startsWith("WZ"))
+        return {};
+    const std::optional<int> headerLength = Signed16(item, 2);
+    if (!headerLength || *headerLength < 8)
+        return {};
+    const std::optional<int> lineCount = Signed16(item, 6);
+    const std::optional<int> pointCount = Signed16(item, 10);
+    if (!lineCount || !pointCount || *lineCount < 0 || *pointCount < 0)
+        return {};
+    const qsizetype linesStart = 6 + *headerLength;
+    const qsizetype pointsStart = linesStart + qsizetype(LineRecordLength) * *lineCount;
+    const qsizetype trailerStart = pointsStart + qsizetype(PointRecordLength) * *pointCount;
+    if (item.mid(trailerStart, 2) != "ZW")
+        return {};
+
+    WorldData data;
+    data.Points.reserve(*pointCount);
+    for (int i = 0; i < *pointCount; ++i) {
+        const std::optional<WorldPoint> point = ParsePoint(item, pointsStart + qsizetype(PointRecordLength) * i);
+        if (!point)
+            return {};
+        data.Points.push_back(*point);
+    }
+    for (int k = 0; k < *lineCount; ++k) {
+        if (std::optional<WorldLine> line = ParseLine(item, linesStart + qsizetype(LineRecordLength) * k, *pointCount))
+            data.Lines.push_back(*line);
+    }
+    return data;
+}
+
+WorldData LoadWorldData(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ParseWorldData(file.readAll());
+}
+
+QByteArray EncodeWorldData(const WorldData& data)
+{
+    const int lineCount = int(data.Lines.size());
+    const int pointCount = int(data.Points.size());
+    QByteArray out = "WZ" + Hex(8, 4) + Hex(lineCount, 4) + Hex(pointCount, 4);
+    out.reserve(out.size() + LineRecordLength * lineCount + PointRecordLength * pointCount + 4);
+    for (const WorldLine& line : data.Lines)
+        out += line.Code + QByteArray(line.Flag ? "1" : "0") + Hex(line.FirstPoint, 4) + Hex(line.LastPoint, 4);
+    for (const WorldPoint& point : data.Points)
+        out += Hex(Tenths(point.Longitude + 180), 3) + Hex(Tenths(point.Latitude + 90), 3);
+    return out + "ZW\r\n";
+}
+
+} // namespace world

@@ -1,0 +1,31 @@
+#pragma once
+// A view made ready for one moment at one site, as the main window and noctigram-batch do it.
+#include "world/world_map_view.h"
+
+#include <QDateTime>
+
+namespace data {
+struct Preferences;
+}
+
+namespace world {
+
+struct WorldSite {
+    QString name;                                  // "" without a site
+    double westLongitude = NoSiteWestLongitude;    // degrees, west positive
+    double latitude = NoSiteLatitude;              // degrees
+    double hoursFromUt = 0;                        // east positive
+};
+
+// The site's name and position; a new site needs new geometry.
+void SetWorldSite(WorldMapView& view, const WorldSite& site);
+
+// Settings copied, the site, the zone (the site's hours, plus one with `summer`), the moment from
+// the local date and time, and the Sun's and the Moon's positions.
+void PrepareWorldMap(WorldMapView& view, const data::Preferences& preferences, const WorldSite& site,
+                     bool summer, const QDateTime& local);
+
+// The zone minutes of a site: its hours from UT times 60, plus 60 with summer time.
+int ZoneMinutes(const WorldSite& site, bool summer);
+
+} // namespace world
