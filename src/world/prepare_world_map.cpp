@@ -32,4 +32,19 @@ void PrepareWorldMap(WorldMapView& view, const data::Preferences& preferences, c
     MapSunMoon(view);
 }
 
+void ClickWorld(WorldMapView& view, const data::Preferences& preferences, const WorldSite& site, bool summer,
+                double momentJulian, double moonIlluminated, const WorldObject* object)
+{
+    ResetWorldMapView(view);
+    PrepareWorldMap(view, preferences, site, summer, LocalOfJulian(momentJulian, ZoneMinutes(site, summer)));
+    view.MoonIlluminated = moonIlluminated;
+    if (object && object->declination > NoObject) {
+        view.ObjectType = object->type;
+        view.ObjectName = object->name;
+        view.ObjectRa = object->rightAscension;
+        view.ObjectDec = object->declination;
+        view.ObjectAvailable = true;
+    }
+}
+
 } // namespace world

@@ -25,6 +25,21 @@ void SetWorldSite(WorldMapView& view, const WorldSite& site);
 void PrepareWorldMap(WorldMapView& view, const data::Preferences& preferences, const WorldSite& site,
                      bool summer, const QDateTime& local);
 
+// The object a clicked moment shows on the world map window: its type and name, and its right
+// ascension and declination of date (radians).
+struct WorldObject {
+    QString type;
+    QString name;
+    double rightAscension = NoObject;
+    double declination = NoObject;
+};
+
+// The world map window's view of a clicked moment (UT Julian day): reset, the settings, the site,
+// the moment's UT and local texts in the site's zone (`summer` adds an hour), the Sun and the Moon
+// (with the Moon's illuminated fraction, 0 to 1) and the object when there is one.
+void ClickWorld(WorldMapView& view, const data::Preferences& preferences, const WorldSite& site, bool summer,
+                double momentJulian, double moonIlluminated, const WorldObject* object);
+
 // The zone minutes of a site: its hours from UT times 60, plus 60 with summer time.
 int ZoneMinutes(const WorldSite& site, bool summer);
 

@@ -7,6 +7,8 @@
 #include "astro/sidereal_time.h"
 #include "ui/clock.h"
 
+#include <cmath>
+
 namespace world {
 namespace {
 
@@ -77,6 +79,14 @@ void MapSunMoon(WorldMapView& view)
     view.MoonRa = moon.rightAscension;
     view.MoonDec = moon.declination;
     view.MoonIlluminated = 1;
+}
+
+QDateTime LocalOfJulian(double julianDay, int minutesFromUt)
+{
+    const double dayStart = std::floor(julianDay + 0.5) - 0.5;
+    const astro::CalendarDate date = astro::JulianToDate(dayStart);
+    const qint64 minutes = std::llround((julianDay - dayStart) * 1440) + minutesFromUt;
+    return QDateTime(QDate(date.year, date.month, date.day), QTime(0, 0), Qt::UTC).addSecs(60 * minutes);
 }
 
 double MomentSiderealTime(const WorldMapView& view)

@@ -22,6 +22,10 @@ void WorldMapNow(WorldMapView& view);
 // The Sun's and the Moon's right ascension and declination at the moment; illuminated fraction 1.
 void MapSunMoon(WorldMapView& view);
 
+// The local date and time (fields in a UTC QDateTime, to the minute) of a Julian day of UT in a
+// zone `minutesFromUt` ahead of UT.
+QDateTime LocalOfJulian(double julianDay, int minutesFromUt);
+
 // Greenwich sidereal time of the moment, radians (not reduced).
 double MomentSiderealTime(const WorldMapView& view);
 
