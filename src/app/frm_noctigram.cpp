@@ -19,6 +19,8 @@
 #include "ui/picture_area.h"
 #include "ui/program_folder.h"
 #include "ui/windows_colour.h"
+#include "world/world_caption.h"
+#include "world/world_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,6 +103,8 @@ frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
     state_.Mask = data::MaskInUse(programFolder_, Working());
     SetupNewObject();
     SetupSite();
+    world::ResetWorldMapView(worldView_);
+    world::CopyWorldSettings(worldView_, Working());
 }
 
 frmNoctigram::~frmNoctigram() = default;
@@ -142,6 +146,17 @@ void frmNoctigram::BuildControls()
     layoutTimer_.setSingleShot(true);
     layoutTimer_.setInterval(0);
     connect(&layoutTimer_, &QTimer::timeout, this, &frmNoctigram::ResizeWindow);
+    connect(picGraph_, &ui::PictureArea::MouseMoved, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { ShowWorldStatus(true, x, y); });
+    connect(picGraph_, &ui::PictureArea::PointerLeft, this, [this] { ShowWorldStatus(); });
+    tmrWorld_.setParent(this);
+    tmrWorld_.setObjectName(QStringLiteral("tmrWorld"));
+    connect(&tmrWorld_, &QTimer::timeout, this, &frmNoctigram::WorldTimerTick);
+    connect(bar->dtpWorldTime, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        StopWorldTimer();
+        if (state_.EphemerisCurrent)
+            DateEdited(app::SelectionChange::StartDate);
+    });
 }
 
 void frmNoctigram::SizeWindow()
@@ -180,6 +195,10 @@ void frmNoctigram::FinishStartup()
 
 void frmNoctigram::DrawGraph()
 {
+    if (WorldShown()) {
+        DrawWorldMap();
+        return;
+    }
     graph::DrawGraph(state_, Working(), *this);
     // A new layout of a current table is drawn by the next repaint, as the window system would.
     RequestRepaint();
@@ -273,7 +292,10 @@ void frmNoctigram::SetCaption()
 {
     const QFontMetrics metrics = fontMetrics();
     const auto textWidth = [&](const QString& text) { return metrics.horizontalAdvance(text) * TwipsPerPixelX(); };
-    setWindowTitle(graph::NoctigramCaption(graph::CaptionSubjectOf(state_, Working()),
+    graph::CaptionSubject subject = graph::CaptionSubjectOf(state_, Working());
+    if (WorldShown() && state_.EphemerisCurrent)
+        subject.worldMapText = world::MainWindowWorldCaption(worldView_);
+    setWindowTitle(graph::NoctigramCaption(subject,
                                            width() * TwipsPerPixelX() - CaptionMarginTwips, textWidth));
 }
 

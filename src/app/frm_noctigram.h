@@ -11,6 +11,7 @@
 #include "graph/layout/frame_layout.h"
 #include "graph/layout/graph_state.h"
 #include "graph/run/graph_host.h"
+#include "world/world_map_view.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -101,6 +102,18 @@ private:
     void InitScrollBar(const graph::FrameLayout& layout);
     void ScrollReleased(app::ScrollOrientation orientation);
 
+    // The "World map" type (frm_noctigram_world.cpp).
+    bool WorldShown() const;
+    void StartWorldMap();
+    void DrawWorldMap();
+    void PlaceWorldPictures();
+    void PaintWorldMap();
+    void ShowWorldStatus(bool overMap = false, double x = 0, double y = 0);
+    bool WorldButtonPressed(app::ToolButton button);
+    void WorldNowPressed();
+    void WorldTimerTick();
+    void StopWorldTimer();
+
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
     void ToolButtonPressed(app::ToolButton button);
@@ -137,5 +150,7 @@ private:
 
     QTimer repaintTimer_; // the window system's repaint after a draw, coalesced
     QTimer layoutTimer_;  // the layout after a resize, coalesced
+    world::WorldMapView worldView_;
+    QTimer tmrWorld_;     // the world map's "Now": the present every minute
     int busyDepth_ = 0;
 };

@@ -92,6 +92,8 @@ void frmNoctigram::ShowAbout()
 
 void frmNoctigram::ToolButtonPressed(ToolButton button)
 {
+    if (WorldShown() && WorldButtonPressed(button))
+        return;
     switch (button) {
     case ToolButton::Dusk:
         state_.DuskShown = !state_.DuskShown;

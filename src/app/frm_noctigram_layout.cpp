@@ -97,6 +97,11 @@ void frmNoctigram::ResizeWindow()
         return;
     PositionInputBar();
     PositionToolbar();
+    if (WorldShown() && state_.EphemerisCurrent) {
+        PlaceWorldPictures();
+        RequestRepaint();
+        return;
+    }
     // A graph on show is laid out again for the new size, keeping the last line in view, and
     // repainted from the same table.
     if (!state_.EphemerisCurrent || !state_.LayoutCurrent)
@@ -112,6 +117,10 @@ void frmNoctigram::ResizeWindow()
 
 void frmNoctigram::RepaintGraph()
 {
+    if (WorldShown()) {
+        PaintWorldMap();
+        return;
+    }
     // A frame paint after a new layout paints the graph itself.
     const bool graphPaintedWithFrame = state_.FrameRepaintPending;
     graph::PaintFrame(state_, Working(), *this);

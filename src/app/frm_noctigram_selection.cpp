@@ -163,6 +163,7 @@ void frmNoctigram::TypeChosen()
     const GraphType previous = graph::GraphTypeFromName(Working().CurrentType);
     const GraphType chosen = graph::GraphTypeFromName(text);
     Working().CurrentType = text;
+    StopWorldTimer();
     HideTypeButtons();
     LoadWhatCombo();
     SetupGraphType();
@@ -174,6 +175,8 @@ void frmNoctigram::TypeChosen()
     if (previous == GraphType::LunarCalendar)
         picGraph_->DrawingSurface().SetBackColour(ui::ColourFromWindowsRgb(Working().BACKCOLOUR));
     InitialiseDates();
+    if (chosen == GraphType::WorldMap)
+        StartWorldMap();
     RefreshInputbar();
     app::Invalidate(state_, SelectionChange::GraphType);
     ClearGraph();
@@ -251,12 +254,17 @@ void frmNoctigram::JulianDateEdited(bool start)
 
 void frmNoctigram::SummerToggled()
 {
+    StopWorldTimer();
     if (state_.EphemerisCurrent)
         DateEdited(SelectionChange::Summer);
 }
 
 void frmNoctigram::DrawGraphPressed()
 {
+    if (WorldShown()) {
+        DrawWorldMap();
+        return;
+    }
     app::InputBar* bar = inputBar_;
     graph::GraphRequest request;
     request.siteText = bar->cboWhere->currentText();

@@ -1,0 +1,87 @@
+// The main window's "World map": drawn for the time box, and "Now" following the clock every minute.
+#include "main_window_fixture.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+namespace apptest {
+namespace {
+
+class WorldMapTest : public MainWindowTest {
+protected:
+    void StartWorldMap(const char* site)
+    {
+        Start();
+        Choose("cboWhere", QLatin1String(site));
+        Choose("cboType", QStringLiteral("World map"));
+        Child<QPushButton>("cmdDrawGraph")->click();
+        Settle();
+    }
+
+    QString Caption() const { return window->windowTitle(); }
+    QTimer* Timer() const { return Child<QTimer>("tmrWorld"); }
+
+    // Lets the minute timer fire once, without waiting a minute.
+    void TickTimer()
+    {
+        QTimer* timer = Timer();
+        const int interval = timer->interval();
+        timer->setInterval(0);
+        Settle();
+        timer->setInterval(interval);
+    }
+};
+
+TEST_F(WorldMapTest, DrawsTheMapForTheTimeBoxAtTheSite)
+{
+    StartWorldMap("London");
+    ASSERT_EQ(State().Type, graph::GraphType::WorldMap);
+    const QImage& image = GraphImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), std::min(image.width(), 2 * image.height()));
+    EXPECT_TRUE(Caption().contains(QStringLiteral("2026-Mar-15  12:00  Local     ( 2026-Mar-15  12:00 UT )")))
+        << Caption().toStdString();
+    EXPECT_FALSE(Caption().endsWith(QStringLiteral("Now")));
+}
+
+TEST_F(WorldMapTest, NowStartsTheMinuteUpdatesAndASecondPressStopsThem)
+{
+    StartWorldMap("Sydney");
+    QPushButton* now = Child<QPushButton>("cmdNow");
+    ASSERT_TRUE(now->isEnabled());
+    now->click();
+    Settle();
+    EXPECT_TRUE(Timer()->isActive());
+    EXPECT_EQ(Timer()->interval(), 60000);
+    // Sydney keeps UT + 10 whatever zone the computer keeps: the caption shows the site's date and time.
+    EXPECT_TRUE(Caption().contains(QStringLiteral("2026-Mar-15  22:00  Local     ( 2026-Mar-15  12:00 UT ) Now")))
+        << Caption().toStdString();
+
+    clock.AdvanceSeconds(60);
+    TickTimer();
+    EXPECT_TRUE(Caption().contains(QStringLiteral("22:01  Local     ( 2026-Mar-15  12:01 UT ) Now")))
+        << Caption().toStdString();
+
+    clock.AdvanceSeconds(120 * 60);
+    now->click();
+    Settle();
+    EXPECT_FALSE(Timer()->isActive());
+    EXPECT_TRUE(Caption().contains(QStringLiteral("2026-Mar-16  00:01  Local     ( 2026-Mar-15  14:01 UT ) ")))
+        << Caption().toStdString();
+    EXPECT_FALSE(Caption().endsWith(QStringLiteral("Now")));
+}
+
+TEST_F(WorldMapTest, MapOnlyStopsTheTimer)
+{
+    StartWorldMap("London");
+    Child<QPushButton>("cmdNow")->click();
+    Settle();
+    ASSERT_TRUE(Timer()->isActive());
+    Child<QPushButton>("cmdWorldMap")->click();
+    Settle();
+    EXPECT_FALSE(Timer()->isActive());
+    EXPECT_FALSE(Child<QPushButton>("cmdDusk")->isEnabled());
+}
+
+} // namespace
+} // namespace apptest
