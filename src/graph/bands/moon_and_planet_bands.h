@@ -1,6 +1,6 @@
 #pragma once
 // The Moon's band and the planets' bands and marks over the sunlit and the dark span of a day line.
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The Moon's band over the day lines: the Moon's colour wherever it is up within a span.
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 

@@ -1,16 +1,18 @@
 #include "graph/day/draw_day.h"
 
 #include "graph/bands/line_display.h"
+#include "graph/bands/moon_and_planet_bands.h"
+#include "graph/bands/object_colour_bands.h"
 #include "graph/bands/sky_band.h"
 #include "graph/overlays/sun_ticks.h"
 #include "ui/surface.h"
 
 namespace graph {
 
-DayLinePainter MakeDayLinePainter(PaintContext& paint, GraphLayers& layers)
+DayLinePainter MakeDayLinePainter(PaintContext& paint)
 {
     const GraphState& state = paint.state;
-    return {paint, layers, DayLineCanvas(paint.pictures.graph, state.Geometry.Landscape),
+    return {paint, DayLineCanvas(paint.pictures.graph, state.Geometry.Landscape),
             DayLineStyleFor(state, paint.preferences, paint.pictures.graph.BackColour()), SetDrawPix(state)};
 }
 
@@ -42,7 +44,9 @@ void DrawDay(DayLinePainter& painter, int lineNumber, bool firstPass, double act
         DrawSkyBand(painter.canvas, line, lineNumber, true, painter.pixels, painter.style, SkyBandPiecesOf(line, sun));
     if (UsesColourBands(state.Type, painter.paint.preferences)) {
         const DayLine day{lineNumber, firstPass, activity, painter.pixels, *sunlit, events, window, context};
-        painter.layers.DrawColourBands(painter.paint, day);
+        // The Moon's band lies under the object's, which must stay readable where both are up.
+        DrawMoonAndPlanetBands(painter.paint, day);
+        DrawObjectColourBands(painter.paint, day);
     } else if (state.Type != GraphType::Sun) {
         DrawTimetableSegments(painter.canvas, line, lineNumber, painter.pixels, painter.style, events,
                               state.Flags.MoonOnly);

@@ -1,22 +1,21 @@
 #pragma once
 // One day line of the timetable: its sky band, the line display or the colour bands, the Sun's ticks.
 #include "graph/day/day_line_canvas.h"
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 
 // What stays the same for every day line of one paint.
 struct DayLinePainter {
     PaintContext& paint;
-    GraphLayers& layers;
     DayLineCanvas canvas;
     DayLineStyle style;
     DrawPixels pixels;
 };
 
-DayLinePainter MakeDayLinePainter(PaintContext& paint, GraphLayers& layers);
+DayLinePainter MakeDayLinePainter(PaintContext& paint);
 
-// Whether the type draws bands in colour (through the layers) in place of the line display.
+// Whether the type draws bands in colour in place of the line display.
 bool UsesColourBands(GraphType type, const data::Preferences& preferences);
 
 // DrawDay: nothing for a line beyond the picture or a day without a sunlit span (a Sun rise of 99

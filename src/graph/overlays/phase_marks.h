@@ -1,6 +1,6 @@
 #pragma once
 // Discs at both ends of the day lines on which the Moon is new or full.
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 

@@ -4,7 +4,7 @@
 #include "astro/rise_transit_set.h"
 #include "graph/day/draw_times.h"
 #include "graph/day/line_pieces.h"
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 #include <optional>
 

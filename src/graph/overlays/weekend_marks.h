@@ -1,6 +1,6 @@
 #pragma once
 // Marks at the ends of the day lines of chosen weekdays.
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 

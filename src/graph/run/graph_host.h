@@ -4,7 +4,6 @@
 // The main window implements it; OffscreenGraph implements it for images and tests.
 #include "astro/daily_run.h"
 #include "graph/layout/frame_layout.h"
-#include "graph/run/graph_layers.h"
 #include "graph/run/graph_pictures.h"
 
 #include <functional>
@@ -50,7 +49,6 @@ public:
     virtual void FocusDrawButton() {}         // "&Draw Graph" takes the focus
     virtual void ShowMainControls() {}        // the toolbar buttons of the type
     virtual void RequestRepaint() {}          // a run cleared picGraph: repaint frame and graph
-    virtual GraphLayers& Layers();            // the standard layers by default
 };
 
 // Shows the hourglass pointer for its lifetime.

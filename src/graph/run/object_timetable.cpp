@@ -20,7 +20,7 @@ astro::DailyEphemeris Record(const astro::DailyRunResult& run, int index)
 
 } // namespace
 
-void DrawObjectTimetable(PaintContext& paint, GraphLayers& layers, double sectionStart, double sectionEnd)
+void DrawObjectTimetable(PaintContext& paint, double sectionStart, double sectionEnd)
 {
     paint.state.Levels = AltMaskInit(paint.state.Mask, paint.preferences);
     const GraphState& state = paint.state;
@@ -31,7 +31,7 @@ void DrawObjectTimetable(PaintContext& paint, GraphLayers& layers, double sectio
     const bool hazeShown = state.MaskShown && !UsesColourBands(state.Type, preferences);
     const std::optional<double> hazeDegrees = hazeShown ? std::optional<double>(preferences.CurrentHaze) : std::nullopt;
     const ObjectEventSettings objectSettings{state.Type, state.Geometry.Line(), dayMode, hazeDegrees, state.Meteor};
-    DayLinePainter painter = MakeDayLinePainter(paint, layers);
+    DayLinePainter painter = MakeDayLinePainter(paint);
 
     const astro::DailyRunResult& run = state.Run;
     int i = RoundInt(sectionStart - state.GraphStart + astro::RunMarginBefore);

@@ -1,8 +1,15 @@
 #include "graph/run/paint_graph.h"
 
 #include "graph/layout/graph_setup.h"
+#include "graph/overlays/phase_marks.h"
+#include "graph/overlays/weekend_marks.h"
 #include "graph/run/object_timetable.h"
 #include "graph/run/planets_timetable.h"
+#include "graph/text/band_legend.h"
+#include "graph/text/edge_ticks.h"
+#include "graph/text/graph_legend.h"
+#include "graph/text/grid_lines.h"
+#include "graph/text/timetable_text.h"
 #include "ui/surface.h"
 
 namespace graph {
@@ -35,9 +42,8 @@ void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHo
     ScopedFlag painting(state.GraphPainting);
     BusyPointer busy(host);
     PaintContext paint{state, preferences, host.Pictures()};
-    GraphLayers& layers = host.Layers();
     paint.pictures.status.Cls();
-    layers.ShowLegend(paint);
+    ShowLegend(paint);
     SetFrameLand(state.Geometry, state.Type, preferences);
     // The other types draw with their own code, which joins here.
     const bool allPlanets = state.Type == GraphType::AllPlanets;
@@ -46,11 +52,15 @@ void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHo
 
     SetGraphScale(paint.pictures.graph, state.Geometry);
     if (allPlanets)
-        DrawPlanetsTimetable(paint, layers, state.Geometry.SectionStart, state.Geometry.SectionEnd);
+        DrawPlanetsTimetable(paint, state.Geometry.SectionStart, state.Geometry.SectionEnd);
     else
-        DrawObjectTimetable(paint, layers, state.Geometry.SectionStart, state.Geometry.SectionEnd);
-    layers.DrawOverDayLines(paint);
-    layers.ShowStatus(paint);
+        DrawObjectTimetable(paint, state.Geometry.SectionStart, state.Geometry.SectionEnd);
+    DrawWeekendMarks(paint);
+    EdgeTicks(paint);
+    DrawGrids(paint);
+    DrawPhaseMarks(paint);
+    // The pointer is not over the graph while it paints: the status line explains the bands.
+    BandLegend(paint);
     host.ShowMainControls();
 }
 
@@ -71,7 +81,7 @@ void PaintFrame(GraphState& state, const data::Preferences& preferences, GraphHo
         }
         SetFrameLand(state.Geometry, state.Type, preferences);
         if (state.Type != GraphType::WorldMap)
-            host.Layers().DrawFrameText(paint);
+            TimetableText(paint);
     }
     if (state.FrameRepaintPending) {
         PaintGraph(state, preferences, host);

@@ -7,7 +7,7 @@
 
 namespace graph {
 
-// PaintGraph: the day lines of the section in view with the layers over them. Nothing while the
+// PaintGraph: the day lines of the section in view with the marks, ticks and grids over them. Nothing while the
 // table is not current, and nothing but the legend and status for a layout with no room for a line.
 void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHost& host);
 

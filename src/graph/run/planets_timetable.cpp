@@ -62,7 +62,7 @@ DayLineEvents PlanetDayEvents(const PlanetWindow& window, const astro::DayWindow
 
 } // namespace
 
-void DrawPlanetsTimetable(PaintContext& paint, GraphLayers& layers, double sectionStart, double sectionEnd)
+void DrawPlanetsTimetable(PaintContext& paint, double sectionStart, double sectionEnd)
 {
     const GraphState& state = paint.state;
     const astro::AllPlanetsRunResult& run = state.Planets;
@@ -70,7 +70,7 @@ void DrawPlanetsTimetable(PaintContext& paint, GraphLayers& layers, double secti
         return;
     const astro::Zone zone = SetStandardTime(state.Site);
     const bool dayMode = IsDayMode(paint.preferences);
-    DayLinePainter painter = MakeDayLinePainter(paint, layers);
+    DayLinePainter painter = MakeDayLinePainter(paint);
 
     int i = RoundInt(sectionStart - state.GraphStart + astro::PlanetRunMargin);
     PlanetWindow window{Record(run, i - 1), Record(run, i), Record(run, i + 1)};

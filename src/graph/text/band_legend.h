@@ -2,7 +2,7 @@
 // The band legend of the status line: the Sun altitudes of night (centre) and dusk (right) and the
 // haze level or mask (left), in the longest wording that fits.
 #include "data/preferences.h"
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Hour and day ticks along the graph's edges.
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The legend strip under the graph.
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 

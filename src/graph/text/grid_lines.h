@@ -3,7 +3,7 @@
 #include "data/preferences.h"
 #include "graph/layout/graph_state.h"
 #include "graph/run/graph_host.h"
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 

@@ -2,7 +2,7 @@
 // A band of the frame that holds a row of text and marks: the legend strip and the status line. On
 // the screen each is a picture of its own, measured in its pixels; on paper a stretch of the page
 // across the frame, in the page's units.
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The axis text of the day-line graphs: hour labels, axis names and day labels.
-#include "graph/run/graph_layers.h"
+#include "graph/run/paint_context.h"
 
 namespace graph {
 
