@@ -2,6 +2,7 @@
 
 #include "app/current_object.h"
 #include "app/frm_gen_stat.h"
+#include "app/frm_plan_stat.h"
 #include "app/graph_dates.h"
 #include "app/input_bar.h"
 #include "app/toolbar.h"
@@ -276,6 +277,12 @@ void frmNoctigram::ClearGraph()
 void frmNoctigram::RunWithProgress(const std::function<void(const astro::RunProgress&)>& run)
 {
     frmGenStat progress(this, run);
+    ui::ExecModal(progress);
+}
+
+void frmNoctigram::RunPlanetsWithProgress(const std::function<void(const astro::RunProgress&)>& run)
+{
+    frmPlanStat progress(this, Working(), run);
     ui::ExecModal(progress);
 }
 

@@ -45,6 +45,7 @@ public:
     void ClearFrame() override;
     void ClearGraph() override;
     void RunWithProgress(const std::function<void(const astro::RunProgress&)>& run) override;
+    void RunPlanetsWithProgress(const std::function<void(const astro::RunProgress&)>& run) override;
     void SetBusy(bool busy) override;
     void SetCaption() override;
     void FocusDrawButton() override;

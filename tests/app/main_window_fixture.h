@@ -1,8 +1,8 @@
 #pragma once
 // The main window started offscreen in a program folder of its own, with a fixed clock, every
 // message recorded and answered, and the progress window of a run performing the run at once.
-#include "app/frm_gen_stat.h"
 #include "app/frm_noctigram.h"
+#include "app/run_progress_window.h"
 #include "data/positions_file.h"
 #include "data/settings_file_syntax.h"
 #include "data/sites_file.h"
@@ -39,8 +39,9 @@ protected:
                                        SiteAt("Longyearbyen", 78.2f, -15.6f, 1), SiteAt("Sydney", -33.9f, -151.2f, 10)})
             data::WriteSite(folder.path(), site, record++);
         modals.SetHandler([this](QDialog& dialog) {
-            if (auto* progress = qobject_cast<frmGenStat*>(&dialog)) {
+            if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
                 ++runs;
+                progressWindows.push_back(progress->objectName());
                 return progress->RunNow();
             }
             return int(QDialog::Rejected);
@@ -110,6 +111,7 @@ protected:
     ui::MessageRecorder messages;
     ui::ModalRecorder modals;
     int runs = 0; // progress windows opened, one per ephemeris run
+    QStringList progressWindows; // their object names, in order
     std::unique_ptr<frmNoctigram> window;
 };
 

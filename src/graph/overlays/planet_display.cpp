@@ -28,14 +28,19 @@ constexpr PlanetKeys Keys[astro::PlanetTotal] = {
 
 } // namespace
 
+QColor PlanetColour(astro::Planet planet, const data::Preferences& preferences, bool printing)
+{
+    const PlanetKeys& keys = Keys[static_cast<int>(planet)];
+    return ui::ColourFromWindowsRgb(preferences.*(printing ? keys.printColour : keys.colour));
+}
+
 PlanetDisplay PlanetDisplayOf(astro::Planet planet, const data::Preferences& preferences, bool printing)
 {
     const PlanetKeys& keys = Keys[static_cast<int>(planet)];
     const bool ownColour = data::IsOn(printing ? preferences.USEPRINTCOLOUR : preferences.USESCREENCOLOUR);
     PlanetDisplay display;
     display.shown = data::IsOn(preferences.*keys.shown);
-    display.colour = ownColour ? ui::ColourFromWindowsRgb(preferences.*(printing ? keys.printColour : keys.colour))
-                               : QColor(Qt::black);
+    display.colour = ownColour ? PlanetColour(planet, preferences, printing) : QColor(Qt::black);
     display.symbol = preferences.*keys.symbol;
     return display;
 }

@@ -13,6 +13,9 @@ struct PlanetDisplay {
     int symbol = 1;     // MERCURYSYMBOL ... NEPTUNESYMBOL
 };
 
+// The planet's own colour: MERCURYCOLOUR ..., on paper PRINTMERCURYCOLOUR ...
+QColor PlanetColour(astro::Planet planet, const data::Preferences& preferences, bool printing);
+
 // The colour is the planet's own (MERCURYCOLOUR ..., on paper PRINTMERCURYCOLOUR ...) when
 // USESCREENCOLOUR (on paper USEPRINTCOLOUR) is on, else black.
 PlanetDisplay PlanetDisplayOf(astro::Planet planet, const data::Preferences& preferences, bool printing);
