@@ -108,6 +108,7 @@ private:
     void StartWorldMap();
     void DrawWorldMap();
     void PlaceWorldPictures();
+    void WorldScrolled();
     void PaintWorldMap();
     void ShowWorldStatus(bool overMap = false, double x = 0, double y = 0);
     bool WorldButtonPressed(app::ToolButton button);

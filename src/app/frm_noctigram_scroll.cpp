@@ -61,6 +61,10 @@ void frmNoctigram::ScrollReleased(ScrollOrientation orientation)
     if (!bar.Changed)
         return;
     bar.Changed = false;
+    if (WorldShown()) {
+        WorldScrolled();
+        return;
+    }
     graph::MoveSection(state_.Geometry, state_.Type, graph::IsDayMode(Working()), bar.Value);
     picGraph_->DrawingSurface().Cls();
     state_.FrameClearPending = true;

@@ -13,6 +13,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -70,18 +71,45 @@ void frmNoctigram::DrawWorldMap()
     RequestRepaint();
 }
 
-// The map as high as picFrame less the status strip and at most twice as wide as high, centred.
+// The map as high as picFrame less the status strip and at most twice as wide as high, centred; a
+// narrower map shows less than the whole turn and gets the horizontal bar to move along it.
 void frmNoctigram::PlaceWorldPictures()
 {
     const int statusHeight = picStatus_->fontMetrics().height() + 4;
-    const int height = std::max(1, picFrame_->height() - statusHeight);
+    const int barHeight = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int height = std::max(1, picFrame_->height() - statusHeight);
+    const bool scrolled = picFrame_->width() < 2 * height;
+    if (scrolled)
+        height = std::max(1, height - barHeight);
     const int width = std::min(picFrame_->width(), 2 * height);
-    picGraph_->setGeometry((picFrame_->width() - width) / 2, 0, width, height);
-    picStatus_->setGeometry(0, height, picFrame_->width(), statusHeight);
-    for (ui::PictureArea* picture : {picLegend_, picGraphHScroll_, picGraphVScroll_})
+    const int left = (picFrame_->width() - width) / 2;
+    picGraph_->setGeometry(left, 0, width, height);
+    picStatus_->setGeometry(0, height + (scrolled ? barHeight : 0), picFrame_->width(), statusHeight);
+    for (ui::PictureArea* picture : {picLegend_, picGraphVScroll_})
         picture->hide();
+    picGraphHScroll_->setVisible(scrolled);
+    if (scrolled) {
+        picGraphHScroll_->setGeometry(left, height, width, barHeight);
+        const int visible = int(180.0 * width / height);
+        ui::Surface& bar = picGraphHScroll_->DrawingSurface();
+        app::ScrollInit(bar, horizontalBar_, app::ScrollOrientation::Horizontal, 0, 360, visible,
+                        visible + (360 - visible) / 2);
+        app::ScrollPaint(bar, horizontalBar_);
+    }
     picGraph_->show();
     picStatus_->show();
+    // A new size centres the map on the site again.
+    worldView_.GeometrySet = false;
+}
+
+// Releasing the bar: shift = site west longitude - (value - visible degrees).
+void frmNoctigram::WorldScrolled()
+{
+    const int visible = horizontalBar_.LargeChange;
+    const double west = worldView_.SiteWestLongitude == world::NoSiteWestLongitude ? 0 : worldView_.SiteWestLongitude;
+    worldView_.Shift = west - (horizontalBar_.Value - visible);
+    worldView_.PixelsValid = false;
+    PaintWorldMap();
 }
 
 void frmNoctigram::PaintWorldMap()

@@ -2,6 +2,7 @@
 #include "main_window_fixture.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace apptest {
@@ -81,6 +82,25 @@ TEST_F(WorldMapTest, MapOnlyStopsTheTimer)
     Settle();
     EXPECT_FALSE(Timer()->isActive());
     EXPECT_FALSE(Child<QPushButton>("cmdDusk")->isEnabled());
+}
+
+// A window narrower than two to one shows part of the turn, centred on the site, and a bar that moves
+// the map along it.
+TEST_F(WorldMapTest, ANarrowWindowScrollsTheMapAlongTheTurn)
+{
+    StartWorldMap("London");
+    window->resize(window->minimumSize());
+    Settle();
+    ui::PictureArea* bar = Child<ui::PictureArea>("picGraphHScroll");
+    ASSERT_TRUE(bar->isVisible());
+    const QImage& map = GraphImage();
+    ASSERT_LT(map.width(), 2 * map.height() - 1);
+    // London's red marker in the middle.
+    EXPECT_EQ(QColor(map.pixel(map.width() / 2, int((90 - 51.5) * map.height() / 180.0))), QColor(Qt::red));
+    const QImage before = map.copy();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+    Settle();
+    EXPECT_NE(GraphImage(), before);
 }
 
 } // namespace
