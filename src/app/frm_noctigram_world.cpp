@@ -49,6 +49,8 @@ void frmNoctigram::StartWorldMap()
     const QDateTime local = world::LocalOfJulian(worldView_.Moment, worldView_.MinutesFromUt);
     inputBar_->dtpWorldTime->setDateTime(QDateTime(local.date(), local.time()));
     inputBar_->chkSummer->setChecked(worldView_.Summer);
+    if (JulianEntry())
+        inputBar_->txtStart->setText(QString::number(worldView_.Moment, 'f', 3));
 }
 
 void frmNoctigram::DrawWorldMap()

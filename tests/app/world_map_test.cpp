@@ -1,6 +1,7 @@
 // The main window's "World map": drawn for the time box, and "Now" following the clock every minute.
 #include "main_window_fixture.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +83,16 @@ TEST_F(WorldMapTest, MapOnlyStopsTheTimer)
     Settle();
     EXPECT_FALSE(Timer()->isActive());
     EXPECT_FALSE(Child<QPushButton>("cmdDusk")->isEnabled());
+}
+
+// With Julian-day entry the start box holds the map's moment, and drawing reads it back.
+TEST_F(WorldMapTest, JulianEntryShowsAndReadsTheMomentInTheStartBox)
+{
+    WriteSettings({{"DATETYPE", "Julian"}});
+    StartWorldMap("London");
+    EXPECT_EQ(Child<QLineEdit>("txtStart")->text(), QStringLiteral("2461115.000"));
+    EXPECT_TRUE(Caption().contains(QStringLiteral("2026-Mar-15  12:00  Local     ( 2026-Mar-15  12:00 UT )")))
+        << Caption().toStdString();
 }
 
 // A window narrower than two to one shows part of the turn, centred on the site, and a bar that moves
