@@ -30,7 +30,7 @@ TEST(WorldStatusTest, LondonAndSydneyAtTheMarchEquinox)
         const world::PointStatus status = world::StatusAt(view, c.latitude, c.longitude);
         EXPECT_EQ(status.daylightClass, c.daylight) << c.where;
         EXPECT_EQ(status.sunText, c.sun) << c.where;
-        ExpectNear(status.sunAltitude, c.altitude, 0.4, c.where, 1, " degrees");
+        ExpectNear(status.sunAltitude, c.altitude, 0.05, c.where, 1, " degrees");
     }
 }
 
@@ -38,7 +38,7 @@ TEST(WorldStatusTest, TheSubSolarPointAtTheJuneSolstice)
 {
     const world::WorldMapView view = ViewAt(Ut(2024, 6, 21, 12, 0), 0, 50);
     const world::LatLon sun = world::SubSolarPoint(view);
-    ExpectNear(sun.longitude, 0.5, 0.4, "sub-sun longitude", 1, " degrees");
+    ExpectNear(sun.longitude, 0.45, 0.1, "sub-sun longitude", 1, " degrees");
     ExpectNear(sun.latitude, 23.4, 0.1, "sub-sun latitude", 1, " degrees");
 }
 

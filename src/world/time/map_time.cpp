@@ -2,6 +2,7 @@
 
 #include "astro/calendar.h"
 #include "astro/constants.h"
+#include "astro/coordinates.h"
 #include "astro/earth_sun.h"
 #include "astro/moon_position.h"
 #include "astro/sidereal_time.h"
@@ -72,9 +73,12 @@ void WorldMapNow(WorldMapView& view)
 
 void MapSunMoon(WorldMapView& view)
 {
+    // The Sun comes in the frame of J2000.0; the map turns with the sidereal time of date, so the
+    // Sun is carried to the equinox of date first (about 0.3 degree on the terminator in 2024).
     const astro::SunPositionResult sun = astro::SunPosition(view.Moment);
-    view.SunRa = sun.rightAscension;
-    view.SunDec = sun.declination;
+    const astro::EquatorialPosition ofDate = astro::Precess(astro::J2000, view.Moment, sun.rightAscension, sun.declination);
+    view.SunRa = ofDate.rightAscension;
+    view.SunDec = ofDate.declination;
     const astro::MoonPositionResult moon = astro::MoonPosition(view.Moment);
     view.MoonRa = moon.rightAscension;
     view.MoonDec = moon.declination;

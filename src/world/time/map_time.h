@@ -19,7 +19,7 @@ void SetMapTimeNow(WorldMapView& view, int minutesFromUt, bool summer);
 // Sets the map to the present with the view's own zone minutes, then the Sun and the Moon.
 void WorldMapNow(WorldMapView& view);
 
-// The Sun's and the Moon's right ascension and declination at the moment; illuminated fraction 1.
+// The Sun's and the Moon's right ascension and declination of date at the moment; illuminated fraction 1.
 void MapSunMoon(WorldMapView& view);
 
 // The local date and time (fields in a UTC QDateTime, to the minute) of a Julian day of UT in a
