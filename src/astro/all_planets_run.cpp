@@ -22,8 +22,7 @@ AllPlanetsRunResult AllPlanetsRun(double graphStart, double graphFinish, const R
         const MoonPositionResult moon = MoonPosition(j);
         // One rotation a day brings the Sun and all seven planets from J2000.0 to the day's equinox.
         const Rotation toDate = PrecessionRotation(J2000, j);
-        const EquatorialPosition sunOfDate =
-            DirectionOf(Rotate(toDate, UnitVectorOf({sun.rightAscension, sun.declination})));
+        const EquatorialPosition sunOfDate = SunOfDate(sun, toDate);
 
         PlanetEphemeris& record = result.table[static_cast<std::size_t>(result.planetFilled++)];
         record.julianDay = j;

@@ -5,6 +5,7 @@
 #include "astro/constants.h"
 #include "astro/coordinates.h"
 #include "astro/moon_position.h"
+#include "astro/precession_rotation.h"
 
 namespace astro {
 
@@ -14,7 +15,7 @@ DailyEphemeris RecordOfDay(double julianDay, const SunPositionResult& sun, const
                            const ObjectColumns& object)
 {
     // The Sun comes in J2000.0; events meet sidereal time of date, so store it of date as the Moon.
-    const EquatorialPosition sunOfDate = Precess(J2000, julianDay, sun.rightAscension, sun.declination);
+    const EquatorialPosition sunOfDate = SunOfDate(sun, PrecessionRotation(J2000, julianDay));
     DailyEphemeris record;
     record.julianDay = julianDay;
     record.objectRa = object.rightAscension;

@@ -6,6 +6,8 @@
 #include "astro/constants.h"
 #include "astro/coordinates.h"
 #include "astro/earth_vsop_tables.h"
+#include "astro/precession_rotation.h"
+#include "astro/vector3.h"
 
 namespace astro {
 
@@ -52,13 +54,19 @@ SunPositionResult SunPosition(double julianDay)
     const double y = -0.000000479966 * x0 + 0.917482137087 * y0 - 0.397776982902 * z0;
     const double z = 0.397776982902 * y0 + 0.917482137087 * z0;
 
-    // Right ascension and declination neglect the latitude (below 1 arcsecond).
-    const double obliquity = MeanObliquity(J2000);
-    const double rightAscension =
-        AngleOfVector(std::sin(longitude) * std::cos(obliquity), std::cos(longitude));
-    const double declination = ArcSin(std::sin(longitude) * std::sin(obliquity));
+    // The direction comes from the rotated vector, latitude included: against the ecliptic of J2000.0
+    // the Sun's latitude grows by about 47" a century, so neglecting it (as is harmless for the
+    // ecliptic of date) would shift the declination by minutes of arc a few centuries away.
+    const EquatorialPosition direction = DirectionOf({x, y, z});
+    const double rightAscension = direction.rightAscension;
+    const double declination = direction.declination;
 
     return {x, y, z, rightAscension, declination, earth.radius, longitude};
+}
+
+EquatorialPosition SunOfDate(const SunPositionResult& sun, const Rotation& toDate)
+{
+    return DirectionOf(Rotate(toDate, {sun.x, sun.y, sun.z}));
 }
 
 } // namespace astro

@@ -1,5 +1,7 @@
 #pragma once
 // The Earth's heliocentric position (abridged VSOP87) and the Sun's geocentric position.
+#include "astro/coordinates.h"
+#include "astro/precession_rotation.h"
 
 namespace astro {
 
@@ -23,6 +25,14 @@ struct SunPositionResult {
 };
 
 // The Sun's geometric position (no aberration, nutation or light time) at a Julian day of UT.
+//   Right ascension and declination are the direction of (x, y, z): right to the series' own
+//   accuracy (about an arcsecond) over the whole accepted range.
 SunPositionResult SunPosition(double julianDay);
+
+// The Sun's right ascension and declination referred to the mean equator and equinox of date: the
+// one route by which every run brings the Sun to date.
+//   sun: SunPosition of some day; toDate: PrecessionRotation(J2000, that day).
+//   Right ascension in [0, 2 Pi), declination in [-Pi/2, Pi/2], radians.
+EquatorialPosition SunOfDate(const SunPositionResult& sun, const Rotation& toDate);
 
 } // namespace astro
