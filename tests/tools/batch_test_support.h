@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/commands.h"
+#include "batch/drawing/drawing_commands.h"
 
 namespace batchtest {
 

@@ -124,6 +124,26 @@ TEST(BatchRender, BadArgumentsGiveOneLineAndStatusTwo)
         << tooMany.err;
 }
 
+// A width too small for the year at the day width in force leaves days out: said on stderr, and
+// --day-pixels makes the year fit.
+TEST(BatchRender, DaysLeftOutAreReportedAndDayPixelsMakeThemFit)
+{
+    testsupport::TempFolder folder;
+    const BatchOutput narrow = RunBatchCommand(RenderArgs(folder, "narrow.png", {"--width", "1400"}));
+    ASSERT_EQ(narrow.status, 0) << narrow.err;
+    EXPECT_NE(narrow.err.find("render drew "), std::string::npos) << narrow.err;
+    EXPECT_NE(narrow.err.find(" of 365 days"), std::string::npos) << narrow.err;
+
+    const BatchOutput thin = RunBatchCommand(RenderArgs(folder, "thin.png", {"--width", "1400", "--day-pixels", "2"}));
+    ASSERT_EQ(thin.status, 0) << thin.err;
+    EXPECT_TRUE(thin.err.empty()) << thin.err;
+    EXPECT_EQ(QImage(folder.file("thin.png")).width(), 1400);
+
+    const BatchOutput bad = RunBatchCommand(RenderArgs(folder, "bad.png", {"--day-pixels", "11"}));
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--day-pixels must be a whole number from 1 to 10"), std::string::npos) << bad.err;
+}
+
 // "All Planets" for a year at London: the planets' marks in their own colours along the year's nights.
 TEST(BatchRender, AllPlanetsYear)
 {

@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 #include "ui/windows_colour.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -74,13 +75,32 @@ TEST(BatchRenderObjects, MaskLevelsFromAltmaskDat)
     EXPECT_GT(PixelsOf(QImage(folder.file("graph.png")), QColor(255, 128, 128)), 100);
 }
 
+// Without --object or --planet the object is the one NOCTIG.DAT names for the type, as the main
+// window takes it.
+TEST(BatchRenderObjects, TheObjectOfTheSettingsByDefault)
+{
+    const QColor object = ui::ColourFromWindowsRgb(data::Preferences().OBJECTCOLOUR);
+    for (const std::string type : {"Fixed", "Planet"}) {
+        SCOPED_TRACE(type);
+        testsupport::TempFolder folder;
+        folder.write("NOCTIG.DAT", "\"FIXED\",\"Orion nebula\"\r\n\"PLANET\",\"Jupiter\"\r\n");
+        ASSERT_TRUE(QFile::copy(NOCTIGRAM_PROGRAM_DIR "/POSITION.DAT", folder.file("POSITION.DAT")));
+        std::vector<std::string> args = RenderArgs(folder, {"--type", type});
+        args.insert(args.end(), {"--program-folder", folder.path().toStdString()});
+        const BatchOutput result = RunBatchCommand(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_GT(PixelsOf(QImage(folder.file("graph.png")), object, 30), 100);
+    }
+}
+
 TEST(BatchRenderObjects, MissingOrUnknownObjectsGiveOneLineAndStatusTwo)
 {
     const struct {
         std::vector<std::string> object;
         const char* message;
     } cases[] = {
-        {{"--type", "Planet"}, "planet"},
+        {{"--type", "Moving"}, "--object NAME is required: NOCTIG.DAT names no moving object"},
+        {{"--type", "Fixed", "--ra", "5.5"}, "--object NAME or --ra HOURS --dec DEG is required"},
         {{"--type", "Planet", "--planet", "Pluto"}, "--planet must be"},
         {{"--type", "Fixed", "--object", "No such nebula"}, "not found in POSITION.DAT: No such nebula"},
         {{"--type", "Moving", "--object", "No such comet"}, "not found in ELEMENTS.DAT: No such comet"},

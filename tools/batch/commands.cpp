@@ -1,46 +1,76 @@
 #include "batch/commands.h"
 
-#include "batch/arguments.h"
+#include <algorithm>
+
 #include "batch/events_command.h"
 #include "batch/meteor_activity_command.h"
+#include "batch/option_table.h"
 #include "batch/positions_command.h"
-#include "batch/render_command.h"
-#include "batch/world_commands.h"
+#include "data/product_text.h"
 
 namespace batch {
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: noctigram-batch events|positions|phases|render|meteor-activity|world-status [options]; see README.md";
+constexpr const char* UsageHint = "usage: noctigram-batch COMMAND [options]; noctigram-batch --help lists them";
+
+bool IsHelpOption(const std::string& arg)
+{
+    return arg == "--help" || arg == "-h";
+}
 
 } // namespace
 
-int RunBatch(const std::vector<std::string>& args, const std::string& executableFolder, std::ostream& out,
-             std::ostream& err)
+std::string ProgramFolderOf(const Arguments& args, const CommandContext& context)
+{
+    return args.OptionalText("program-folder").value_or(context.executableFolder);
+}
+
+const CommandHandlers& ComputingHandlers()
+{
+    static const CommandHandlers handlers = {
+        {"events", EventsCommand},
+        {"positions", PositionsCommand},
+        {"phases", PhasesCommand},
+        {"meteor-activity", MeteorActivityCommand},
+    };
+    return handlers;
+}
+
+bool AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(), IsHelpOption) || (!args.empty() && args.front() == "--version");
+}
+
+int RunCommandLine(const std::vector<std::string>& args, const CommandContext& context,
+                   const CommandHandlers& handlers)
 {
     try {
         if (args.empty())
-            throw UsageError(Usage);
-        const std::string command = args.front();
+            throw UsageError(UsageHint);
+        if (IsHelpOption(args.front())) {
+            context.out << UsageText();
+            return 0;
+        }
+        if (args.front() == "--version") {
+            context.out << data::ProductText << '\n';
+            return 0;
+        }
+        const CommandSpec* command = FindCommand(args.front());
+        if (!command)
+            throw UsageError("unknown command: " + args.front() + " (" + UsageHint + ")");
         const std::vector<std::string> rest(args.begin() + 1, args.end());
-        if (command == "events")
-            EventsCommand(rest, executableFolder, out);
-        else if (command == "positions")
-            PositionsCommand(rest, out);
-        else if (command == "phases")
-            PhasesCommand(rest, executableFolder, out);
-        else if (command == "meteor-activity")
-            MeteorActivityCommand(rest, out);
-        else if (command == "render")
-            RenderCommand(rest, executableFolder, out);
-        else if (command == "world-status")
-            WorldStatusCommand(rest, executableFolder, out);
-        else
-            throw UsageError("unknown command: " + command + " (" + Usage + ")");
+        if (std::any_of(rest.begin(), rest.end(), IsHelpOption)) {
+            context.out << CommandHelpText(*command);
+            return 0;
+        }
+        const auto handler = handlers.find(command->name);
+        if (handler == handlers.end())
+            throw UsageError(command->name + " runs in noctigram-batch-draw, which is missing beside this program");
+        handler->second(ParseCommandArguments(*command, rest), context);
         return 0;
     } catch (const UsageError& error) {
-        err << "noctigram-batch: " << error.what() << '\n';
+        context.err << "noctigram-batch: " << error.what() << '\n';
         return 2;
     }
 }

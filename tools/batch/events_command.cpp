@@ -51,19 +51,17 @@ void WriteObjectRow(std::ostream& out, const astro::DayWindow& window, const ast
 
 } // namespace
 
-void EventsCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
+void EventsCommand(const Arguments& args, const CommandContext& command)
 {
-    std::set<std::string> valueOptions = SiteOptionNames;
-    valueOptions.insert({"object", "from", "days", "twilight"});
-    const Arguments args(argv, valueOptions, {"day-mode"});
-    const BatchObject object = ParseObjectOption(args.Text("object"));
+    std::ostream& out = command.out;
+    const BatchObject object = ParseObjectOption(args.Text("object"), ProgramFolderOf(args, command));
     const double firstLabel = astro::DateToJulian(args.Date("from"));
     const int days = args.WholeNumber("days", 1, 5000);
     const bool dayMode = args.Has("day-mode");
     const std::string twilightName = args.OptionalText("twilight").value_or("Astronomical");
     if (twilightName != "Astronomical" && twilightName != "Intermediate" && twilightName != "Nautical")
         throw UsageError("--twilight must be Astronomical, Intermediate or Nautical: " + twilightName);
-    const BatchSite site = ReadSite(args, executableFolder);
+    const BatchSite site = ReadSite(args, command.executableFolder);
 
     const astro::Zone zone = astro::StandardTimeZone(site.westLongitudeDeg, site.hoursFromUt);
     astro::EventContext context;

@@ -6,6 +6,7 @@
 #include "astro/earth_sun.h"
 #include "astro/meteor_activity.h"
 #include "batch/arguments.h"
+#include "batch/commands.h"
 #include "batch/csv_time.h"
 #include "batch/object_option.h"
 
@@ -34,12 +35,12 @@ std::string RadiantCells(const std::optional<astro::EquatorialPosition>& radiant
 
 } // namespace
 
-void MeteorActivityCommand(const std::vector<std::string>& argv, std::ostream& out)
+void MeteorActivityCommand(const Arguments& args, const CommandContext& context)
 {
-    const Arguments args(argv, {"object", "from", "days"}, {});
-    const BatchObject object = ParseObjectOption(args.Text("object"));
+    std::ostream& out = context.out;
+    const BatchObject object = ParseObjectOption(args.Text("object"), ProgramFolderOf(args, context));
     if (object.kind != ObjectKind::Meteor)
-        throw UsageError("--object must be meteor:FILE: " + args.Text("object"));
+        throw UsageError("--object must be meteor:FILE or a name of METEOR.DAT: " + args.Text("object"));
     const double first = astro::DateToJulian(args.Date("from"));
     const int days = args.WholeNumber("days", 1, 5000);
 

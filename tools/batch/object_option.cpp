@@ -11,13 +11,19 @@
 #include "batch/arguments.h"
 #include "batch/csv_time.h"
 #include "batch/object_files.h"
+#include "data/elements_file.h"
+#include "data/meteor_streams_file.h"
+#include "data/positions_file.h"
+
+#include <QString>
 
 namespace batch {
 
 namespace {
 
 constexpr const char* ObjectChoices =
-    "Sun, Moon, Mercury .. Neptune, fixed:RA_DEG,DEC_DEG[,EQUINOX], elements:FILE or meteor:FILE";
+    "Sun, Moon, Mercury .. Neptune, a name of POSITION.DAT, ELEMENTS.DAT or METEOR.DAT, "
+    "fixed:RA_DEG,DEC_DEG[,EQUINOX], elements:FILE or meteor:FILE";
 
 std::optional<std::string> AfterPrefix(const std::string& text, const std::string& prefix)
 {
@@ -55,9 +61,38 @@ BatchObject ParseFixed(const std::string& list)
     return object;
 }
 
+// The object of that name in the program folder's data files, as the main window finds it.
+std::optional<BatchObject> FindNamedObject(const std::string& text, const std::string& programFolder)
+{
+    const QString folder = QString::fromStdString(programFolder);
+    const QString name = QString::fromStdString(text).trimmed();
+    BatchObject object;
+    const std::optional<data::FixedObject> fixed = data::FindFixedObject(folder, name);
+    if (const auto position = fixed ? data::FixedObjectPosition(*fixed) : std::nullopt) {
+        object.kind = ObjectKind::Fixed;
+        object.fixedRaDeg = position->rightAscension * astro::RadToDeg;
+        object.fixedDecDeg = position->declination * astro::RadToDeg;
+        object.fixedEquinox = data::FixedObjectEquinox(*fixed);
+        return object;
+    }
+    if (const auto elements = data::FindOrbitalElements(folder, name)) {
+        if (!astro::PrepareOrbit(*elements))
+            throw UsageError("--object: the elements of " + text + " in ELEMENTS.DAT describe no orbit");
+        object.kind = ObjectKind::Orbit;
+        object.elements = *elements;
+        return object;
+    }
+    if (const auto stream = data::FindMeteorStream(folder, name)) {
+        object.kind = ObjectKind::Meteor;
+        object.stream = *stream;
+        return object;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-BatchObject ParseObjectOption(const std::string& text)
+BatchObject ParseObjectOption(const std::string& text, const std::string& programFolder)
 {
     BatchObject object;
     if (text == "Sun")
@@ -84,6 +119,8 @@ BatchObject ParseObjectOption(const std::string& text)
         object.stream = ReadMeteorFile(*path);
         return object;
     }
+    if (const auto named = FindNamedObject(text, programFolder))
+        return *named;
     throw UsageError(std::string("--object must be ") + ObjectChoices + ": " + text);
 }
 

@@ -21,9 +21,10 @@ struct BatchObject {
     astro::MeteorStream stream;                                   // meteor:FILE
 };
 
-// Sun | Moon | Mercury .. Neptune | fixed:RA_DEG,DEC_DEG[,EQUINOX] | elements:FILE | meteor:FILE.
-// Anything else, or a bad value or file, raises UsageError.
-BatchObject ParseObjectOption(const std::string& text);
+// Sun | Moon | Mercury .. Neptune | fixed:RA_DEG,DEC_DEG[,EQUINOX] | elements:FILE | meteor:FILE,
+// or a name looked up, in this order, in POSITION.DAT, ELEMENTS.DAT and METEOR.DAT of
+// programFolder. Anything else, or a bad value or file, raises UsageError.
+BatchObject ParseObjectOption(const std::string& text, const std::string& programFolder);
 
 // The object of a run over the graph range rangeStart..rangeFinish (Julian days), as the graph
 // makes it; for the Sun and the Moon, a run without an object.

@@ -12,7 +12,6 @@
 #include "batch/arguments.h"
 #include "batch/csv_time.h"
 #include "batch/object_positions.h"
-#include "batch/phase_table_command.h"
 
 namespace batch {
 
@@ -38,10 +37,10 @@ PositionRow MoonRow(double julianDay)
 
 } // namespace
 
-void PositionsCommand(const std::vector<std::string>& argv, std::ostream& out)
+void PositionsCommand(const Arguments& args, const CommandContext& context)
 {
-    const Arguments args(argv, {"object", "from", "days", "step"}, {});
-    const BatchObject object = ParseObjectOption(args.Text("object"));
+    std::ostream& out = context.out;
+    const BatchObject object = ParseObjectOption(args.Text("object"), ProgramFolderOf(args, context));
     const double first = astro::DateToJulian(args.Date("from"));
     const int days = args.WholeNumber("days", 1, 5000);
     const double step = args.OptionalNumber("step").value_or(1.0);
@@ -65,13 +64,11 @@ void PositionsCommand(const std::vector<std::string>& argv, std::ostream& out)
     }
 }
 
-void PhasesCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
+void PhasesCommand(const Arguments& args, const CommandContext& context)
 {
-    if (std::find(argv.begin(), argv.end(), "--table") != argv.end()) {
-        PhaseTableCommand(argv, executableFolder, out);
-        return;
-    }
-    const Arguments args(argv, {"from", "to"}, {});
+    if (args.Has("table"))
+        throw UsageError("phases --table runs in noctigram-batch-draw");
+    std::ostream& out = context.out;
     const double from = astro::DateToJulian(args.Date("from"));
     const double to = astro::DateToJulian(args.Date("to")) + 1; // the whole last day
     if (to <= from)

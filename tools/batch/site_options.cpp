@@ -19,6 +19,8 @@ BatchSite ReadSite(const Arguments& args, const std::string& executableFolder)
             throw UsageError("site not found in " + folder + "/SITES.DAT: " + name);
         return {found->latitude, found->westLongitude, found->hoursFromUt};
     }
+    if (!args.Has("lat") || !args.Has("west-longitude"))
+        throw UsageError("--site NAME or --lat DEG --west-longitude DEG is required");
     BatchSite site;
     site.latitudeDeg = args.Number("lat");
     site.westLongitudeDeg = args.Number("west-longitude");

@@ -13,10 +13,6 @@ struct BatchSite {
     double hoursFromUt = 0;      // east positive
 };
 
-// The value options every subcommand accepts for its site.
-inline const std::set<std::string> SiteOptionNames = {"lat", "west-longitude", "hours-from-ut", "site",
-                                                      "program-folder"};
-
 // executableFolder: the default program folder.
 BatchSite ReadSite(const Arguments& args, const std::string& executableFolder);
 

@@ -1,4 +1,4 @@
-#include "batch/image_file.h"
+#include "batch/drawing/image_file.h"
 
 #include "batch/arguments.h"
 

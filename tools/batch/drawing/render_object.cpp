@@ -1,4 +1,4 @@
-#include "batch/render_object.h"
+#include "batch/drawing/render_object.h"
 
 #include "astro/constants.h"
 #include "astro/planet_tables.h"
@@ -15,9 +15,14 @@ namespace {
 
 using graph::GraphType;
 
-QString ObjectName(const Arguments& args)
+// --object NAME, or else the name that NOCTIG.DAT keeps for the type, as the main window takes it.
+QString ObjectName(const Arguments& args, const QString& current, const char* what)
 {
-    return QString::fromStdString(args.Text("object"));
+    if (const auto name = args.OptionalText("object"))
+        return QString::fromStdString(*name);
+    if (current.trimmed().isEmpty())
+        throw UsageError(std::string("--object NAME is required: NOCTIG.DAT names no ") + what);
+    return current.trimmed();
 }
 
 [[noreturn]] void NotFound(const char* file, const QString& name)
@@ -27,6 +32,8 @@ QString ObjectName(const Arguments& args)
 
 graph::FixedObjectChoice FixedFromPosition(const Arguments& args)
 {
+    if (!args.Has("ra") || !args.Has("dec"))
+        throw UsageError("--object NAME or --ra HOURS --dec DEG is required");
     const double hours = args.Number("ra");
     const double degrees = args.Number("dec");
     if (hours < 0 || hours >= 24)
@@ -66,28 +73,32 @@ void ChooseRenderObject(const Arguments& args, GraphType type, const QString& fo
 {
     switch (type) {
     case GraphType::Planet: {
-        const std::string planet = args.Text("planet");
+        const std::string planet = args.OptionalText("planet").value_or(preferences.CurrentPlanet.trimmed().toStdString());
         if (!astro::PlanetFromName(planet))
             throw UsageError("--planet must be Mercury, Venus, Mars, Jupiter, Saturn, Uranus or Neptune: " + planet);
         preferences.CurrentPlanet = QString::fromStdString(planet);
         break;
     }
     case GraphType::Fixed:
-        state.Fixed = args.Has("object") ? FixedFromFile(ObjectName(args), folder) : FixedFromPosition(args);
+        state.Fixed = args.Has("ra") || args.Has("dec")
+                          ? FixedFromPosition(args)
+                          : FixedFromFile(ObjectName(args, preferences.CurrentFixed, "fixed object"), folder);
         preferences.CurrentFixed = state.Fixed.name;
         break;
     case GraphType::Moving: {
-        const auto elements = data::FindOrbitalElements(folder, ObjectName(args));
+        const QString name = ObjectName(args, preferences.CurrentMoving, "moving object");
+        const auto elements = data::FindOrbitalElements(folder, name);
         if (!elements)
-            NotFound("ELEMENTS.DAT", ObjectName(args));
+            NotFound("ELEMENTS.DAT", name);
         state.Moving = *elements;
         preferences.CurrentMoving = QString::fromStdString(elements->name);
         break;
     }
     case GraphType::MeteorStream: {
-        const auto stream = data::FindMeteorStream(folder, ObjectName(args));
+        const QString name = ObjectName(args, preferences.CurrentMeteor, "meteor stream");
+        const auto stream = data::FindMeteorStream(folder, name);
         if (!stream)
-            NotFound("METEOR.DAT", ObjectName(args));
+            NotFound("METEOR.DAT", name);
         state.Meteor = *stream;
         preferences.CurrentMeteor = QString::fromStdString(stream->name);
         break;

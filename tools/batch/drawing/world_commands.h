@@ -1,6 +1,7 @@
 #pragma once
 // The world map's companions: render --type "World map" and world-status.
 #include "batch/arguments.h"
+#include "batch/commands.h"
 #include "data/preferences.h"
 #include "data/site_record.h"
 
@@ -10,10 +11,6 @@
 
 namespace batch {
 
-// The options render takes for the world map on top of its own.
-inline const std::set<std::string> WorldRenderOptions = {"moment", "mode"};
-inline const std::set<std::string> WorldRenderFlags = {"moon", "markers", "political"};
-
 // Draws the map of --moment (YYYY-MM-DDTHH:MMZ) centred on the site as the main window does,
 // 1440 x 720 unless --width and --height say otherwise; --mode Day|Night|Map, --moon, --grid,
 // --markers, --political. Prints "file,width,height" and the row.
@@ -22,6 +19,7 @@ void RenderWorldMap(const Arguments& args, const data::Preferences& preferences,
 
 // world-status --moment YYYY-MM-DDTHH:MMZ --lat DEG --west-longitude DEG: the point's status texts
 // and altitudes as the status line shows them, as CSV.
-void WorldStatusCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out);
+// (It runs in noctigram-batch-draw: the world map's code links the GUI libraries.)
+void WorldStatusCommand(const Arguments& args, const CommandContext& context);
 
 } // namespace batch

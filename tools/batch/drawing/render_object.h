@@ -17,7 +17,9 @@ graph::GraphType ReadRenderType(const Arguments& args);
 //   Fixed:         --object NAME from POSITION.DAT, or --ra HOURS --dec DEGREES [--equinox YEAR] [--name NAME]
 //   Moving:        --object NAME from ELEMENTS.DAT
 //   Meteor stream: --object NAME from METEOR.DAT
-// A missing option or a name not found raises UsageError.
+// Without --object or --planet the name that NOCTIG.DAT keeps for the type (FIXED, MOVING, PLANET,
+// METEORSTREAM), already in preferences, is taken, as the main window takes it. A name not found
+// (or none at all) raises UsageError.
 void ChooseRenderObject(const Arguments& args, graph::GraphType type, const QString& programFolder,
                         data::Preferences& preferences, graph::GraphState& state);
 

@@ -1,6 +1,6 @@
-#include "batch/world_commands.h"
+#include "batch/drawing/world_commands.h"
 
-#include "batch/image_file.h"
+#include "batch/drawing/image_file.h"
 #include "batch/site_options.h"
 #include "data/settings_file.h"
 #include "ui/image_surface.h"
@@ -70,16 +70,13 @@ void RenderWorldMap(const Arguments& args, const data::Preferences& preferences,
     out << "file,width,height\n" << path << ',' << width << ',' << height << '\n';
 }
 
-void WorldStatusCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
+void WorldStatusCommand(const Arguments& args, const CommandContext& context)
 {
-    std::set<std::string> valueOptions = SiteOptionNames;
-    valueOptions.insert("moment");
-    const Arguments args(argv, valueOptions, {});
-    const BatchSite point = ReadSite(args, executableFolder);
+    std::ostream& out = context.out;
+    const BatchSite point = ReadSite(args, context.executableFolder);
     data::Preferences preferences;
     data::LastImportList lastImports;
-    data::ReadPreferences(QString::fromStdString(args.OptionalText("program-folder").value_or(executableFolder)),
-                          preferences, lastImports);
+    data::ReadPreferences(QString::fromStdString(ProgramFolderOf(args, context)), preferences, lastImports);
     const world::WorldMapView view = PreparedView(args, preferences, {"", point.westLongitudeDeg, point.latitudeDeg, 0});
     const world::PointStatus status = world::SiteStatus(view);
     out << "class,sun,sun_altitude,moon,moon_altitude\n"

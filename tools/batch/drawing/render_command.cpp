@@ -1,10 +1,11 @@
-#include "batch/render_command.h"
+#include "batch/drawing/render_command.h"
 
 #include "astro/calendar.h"
-#include "batch/image_file.h"
-#include "batch/render_object.h"
+#include "batch/commands.h"
+#include "batch/drawing/image_file.h"
+#include "batch/drawing/render_object.h"
 #include "batch/site_options.h"
-#include "batch/world_commands.h"
+#include "batch/drawing/world_commands.h"
 #include "data/settings_file.h"
 #include "graph/run/offscreen_graph.h"
 #include "ui/message_box.h"
@@ -44,6 +45,13 @@ data::Preferences ReadSettings(const std::string& folder)
     data::LastImportList lastImports;
     data::ReadPreferences(QString::fromStdString(folder), preferences, lastImports);
     return preferences;
+}
+
+// --day-pixels N: the DAYPIXELS setting for this picture, within the range the settings accept.
+void ApplyDayPixels(const Arguments& args, data::Preferences& preferences)
+{
+    if (args.Has("day-pixels"))
+        preferences.DAYPIXELS = static_cast<std::int16_t>(args.WholeNumber("day-pixels", 1, 10));
 }
 
 data::Site SiteRecord(const Arguments& args, const std::string& executableFolder)
@@ -97,23 +105,27 @@ void GrowToShowEveryLine(graph::OffscreenGraph& graph, QSize frame, bool widthGi
     graph.ResizeFrame(frame);
 }
 
+// Days left out of the picture are a wrong result unless said: the size limit, or a size given
+// too small for the range at the day width in force.
+void ReportDaysLeftOut(const graph::GraphGeometry& g, std::ostream& err)
+{
+    if (!g.Drawable() || g.VisibleDays >= g.DayCount)
+        return;
+    err << "noctigram-batch: render drew " << g.VisibleDays << " of " << g.DayCount
+        << " days; a larger --width/--height or a smaller --day-pixels shows them all\n";
+}
+
 } // namespace
 
-void RenderCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
+void RenderCommand(const Arguments& args, const CommandContext& context)
 {
-    std::set<std::string> valueOptions = SiteOptionNames;
-    valueOptions.insert({"type", "from", "to", "out", "width", "height", "ra", "dec", "equinox", "name", "planet",
-                         "object", "mask"});
-    valueOptions.insert(WorldRenderOptions.begin(), WorldRenderOptions.end());
-    std::set<std::string> flags = {"dusk", "grid"};
-    flags.insert(WorldRenderFlags.begin(), WorldRenderFlags.end());
-    const Arguments args(argv, valueOptions, flags);
     const std::string path = args.Text("out");
     ImageFileKindOf(path);
     if (args.OptionalText("type") == "World map") {
-        const std::string programFolder = args.OptionalText("program-folder").value_or(executableFolder);
+        const std::string programFolder = ProgramFolderOf(args, context);
         EnsureGuiApplication();
-        RenderWorldMap(args, ReadSettings(programFolder), SiteRecord(args, executableFolder), programFolder, path, out);
+        RenderWorldMap(args, ReadSettings(programFolder), SiteRecord(args, context.executableFolder), programFolder,
+                       path, context.out);
         return;
     }
     const graph::GraphType type = ReadRenderType(args);
@@ -121,13 +133,14 @@ void RenderCommand(const std::vector<std::string>& argv, const std::string& exec
     const bool heightGiven = args.Has("height");
     const QSize frame(widthGiven ? args.WholeNumber("width", SmallestSide, LargestSide) : DefaultWidth,
                       heightGiven ? args.WholeNumber("height", SmallestSide, LargestSide) : DefaultHeight);
-    const std::string programFolder = args.OptionalText("program-folder").value_or(executableFolder);
-    const data::Site site = SiteRecord(args, executableFolder);
+    const std::string programFolder = ProgramFolderOf(args, context);
+    const data::Site site = SiteRecord(args, context.executableFolder);
     const graph::GraphRequest request = RequestOf(args, programFolder);
 
     EnsureGuiApplication();
     data::Preferences preferences = ReadSettings(programFolder);
     preferences.CurrentType = graph::GraphTypeName(type);
+    ApplyDayPixels(args, preferences);
     graph::OffscreenGraph graph(preferences, frame);
     graph.SetSite(site);
     ChooseRenderObject(args, type, request.programFolder, graph.Preferences(), graph.State());
@@ -136,10 +149,11 @@ void RenderCommand(const std::vector<std::string>& argv, const std::string& exec
     graph.State().GridShown = args.Has("grid");
     DrawRequested(graph, request);
     GrowToShowEveryLine(graph, frame, widthGiven, heightGiven);
+    ReportDaysLeftOut(graph.State().Geometry, context.err);
 
     const QImage image = graph.FrameImage();
     WriteImageFile(image, path);
-    out << "file,width,height\n" << path << ',' << image.width() << ',' << image.height() << '\n';
+    context.out << "file,width,height\n" << path << ',' << image.width() << ',' << image.height() << '\n';
 }
 
 } // namespace batch

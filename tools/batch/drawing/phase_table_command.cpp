@@ -1,7 +1,8 @@
-#include "batch/phase_table_command.h"
+#include "batch/drawing/phase_table_command.h"
 
 #include "astro/calendar.h"
 #include "batch/arguments.h"
+#include "batch/positions_command.h"
 #include "batch/site_options.h"
 #include "calendar/lunar/phase_dates.h"
 
@@ -23,12 +24,14 @@ calendar::PhaseTimes ReadPhaseTimes(const Arguments& args)
 
 } // namespace
 
-void PhaseTableCommand(const std::vector<std::string>& argv, const std::string& executableFolder, std::ostream& out)
+void PhasesOrTableCommand(const Arguments& args, const CommandContext& context)
 {
-    std::set<std::string> valueOptions = SiteOptionNames;
-    valueOptions.insert({"from", "to", "time"});
-    const Arguments args(argv, valueOptions, {"table"});
-    const BatchSite site = ReadSite(args, executableFolder);
+    if (!args.Has("table")) {
+        PhasesCommand(args, context);
+        return;
+    }
+    std::ostream& out = context.out;
+    const BatchSite site = ReadSite(args, context.executableFolder);
     const calendar::PhaseTimes times = ReadPhaseTimes(args);
     const double start = astro::DateToJulian(args.Date("from"));
     const double finish = astro::DateToJulian(args.Date("to"));

@@ -1,0 +1,192 @@
+#include "batch/option_table.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace batch {
+
+namespace {
+
+const std::vector<OptionUse> SiteOptions = {
+    {"site"}, {"lat"}, {"west-longitude"}, {"hours-from-ut"}, {"program-folder"}};
+
+std::vector<OptionUse> With(std::vector<OptionUse> options, const std::vector<OptionUse>& more)
+{
+    options.insert(options.end(), more.begin(), more.end());
+    return options;
+}
+
+const OptionSpec& FindOption(const std::string& name)
+{
+    for (const OptionSpec& option : BatchOptions())
+        if (option.name == name)
+            return option;
+    throw std::logic_error("option missing from the table: --" + name);
+}
+
+std::string OptionWithValue(const OptionSpec& option)
+{
+    return "--" + option.name + (option.value.empty() ? "" : " " + option.value);
+}
+
+std::string Synopsis(const CommandSpec& command)
+{
+    std::string text = "noctigram-batch " + command.name;
+    bool optional = false;
+    for (const OptionUse& use : command.options) {
+        if (use.required)
+            text += " " + OptionWithValue(FindOption(use.name));
+        else
+            optional = true;
+    }
+    return optional ? text + " [options]" : text;
+}
+
+std::string OptionLines(const std::vector<OptionUse>& uses)
+{
+    std::size_t width = 0;
+    for (const OptionUse& use : uses)
+        width = std::max(width, OptionWithValue(FindOption(use.name)).size());
+    std::string text;
+    for (const OptionUse& use : uses) {
+        const OptionSpec& option = FindOption(use.name);
+        const std::string left = OptionWithValue(option);
+        text += "  " + left + std::string(width - left.size() + 2, ' ') + (use.required ? "(required) " : "") +
+                option.help + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+const std::vector<OptionSpec>& BatchOptions()
+{
+    static const std::vector<OptionSpec> options = {
+        {"help", "", "print the usage and the options, then exit"},
+        {"version", "", "print the product name and version, then exit"},
+        {"object", "NAME",
+         "a name of POSITION.DAT, ELEMENTS.DAT or METEOR.DAT of the program folder; also Sun, Moon, "
+         "Mercury .. Neptune, fixed:RA_DEG,DEC_DEG[,EQUINOX], elements:FILE, meteor:FILE (not for render)"},
+        {"from", "DATE", "first date, YYYY-MM-DD, from 1311-04-18 to 2680-03-31"},
+        {"to", "DATE", "last date, YYYY-MM-DD"},
+        {"days", "N", "number of days, 1 to 5000"},
+        {"step", "DAYS", "days from one row to the next (default 1)"},
+        {"twilight", "NAME", "Astronomical (default), Intermediate or Nautical"},
+        {"day-mode", "", "day lines from midnight to midnight instead of noon to noon"},
+        {"site", "NAME", "the site of that name in SITES.DAT of the program folder"},
+        {"lat", "DEG", "the site's latitude, north positive (with --west-longitude, instead of --site)"},
+        {"west-longitude", "DEG", "the site's longitude, west positive, as SITES.DAT stores it"},
+        {"hours-from-ut", "H", "the site's time zone, hours east of UT (default 0)"},
+        {"program-folder", "DIR", "the folder of NOCTIG.DAT and the data files (default: the program's folder)"},
+        {"type", "NAME", "Sun, Moon, Planet, Fixed, Moving, \"Meteor stream\", \"All Planets\" or \"World map\""},
+        {"out", "FILE", "the picture to write, .png or .pdf"},
+        {"width", "PX", "picture width; without it a landscape graph grows until every day fits"},
+        {"height", "PX", "picture height; without it a portrait graph grows until every day fits"},
+        {"day-pixels", "N", "pixels per day line (default: DAYPIXELS of NOCTIG.DAT)"},
+        {"planet", "NAME", "the planet of --type Planet (default: PLANET of NOCTIG.DAT)"},
+        {"ra", "HOURS", "right ascension of --type Fixed without --object"},
+        {"dec", "DEG", "declination of --type Fixed without --object"},
+        {"equinox", "YEAR", "equinox of --ra and --dec (default 2000)"},
+        {"name", "TEXT", "the name shown for --ra and --dec (default \"Fixed object\")"},
+        {"mask", "NAME", "altitude mask of ALTMASK.DAT, or Haze"},
+        {"table", "", "the lunar phase dates table, as its window shows it (needs a site)"},
+        {"time", "NAME", "the times of --table: UT, Local (default) or Summer"},
+        {"moment", "YYYY-MM-DDTHH:MMZ", "the moment of the world map, UT"},
+        {"mode", "NAME", "the world map's shading: Day (default), Night or Map"},
+        {"moon", "", "the world map shows the Moon's light"},
+        {"markers", "", "the world map shows its markers"},
+        {"political", "", "the world map shows the political map"},
+        {"dusk", "", "show the dusk band"},
+        {"grid", "", "draw the grid lines"},
+    };
+    return options;
+}
+
+const std::vector<CommandSpec>& BatchCommands()
+{
+    static const std::vector<CommandSpec> commands = {
+        {"events", "rise, transit and set of each day line; for the Sun also the twilight limits",
+         With({{"object", true}, {"from", true}, {"days", true}, {"twilight"}, {"day-mode"}}, SiteOptions)},
+        {"positions", "J2000.0 right ascension, declination and distance at 0h UT",
+         {{"object", true}, {"from", true}, {"days", true}, {"step"}, {"program-folder"}}},
+        {"phases", "the Moon's principal phases in time order, or the lunar phase dates table",
+         With({{"from", true}, {"to", true}, {"table"}, {"time"}}, SiteOptions), false, "table"},
+        {"meteor-activity", "a meteor stream's activity and radiant at 0h UT of each day",
+         {{"object", true}, {"from", true}, {"days", true}, {"program-folder"}}},
+        {"render", "the darkness graph (or the world map) as the main window draws it, to a PNG or PDF file",
+         With({{"type", true}, {"out", true}, {"from"}, {"to"}, {"width"}, {"height"}, {"day-pixels"},
+               {"object"}, {"planet"}, {"ra"}, {"dec"}, {"equinox"}, {"name"}, {"mask"}, {"dusk"}, {"grid"},
+               {"moment"}, {"mode"}, {"moon"}, {"markers"}, {"political"}},
+              SiteOptions),
+         true},
+        {"world-status", "a point's daylight class and the Sun's and Moon's texts and altitudes at a moment",
+         With({{"moment", true}}, SiteOptions), true},
+    };
+    return commands;
+}
+
+const CommandSpec* FindCommand(const std::string& name)
+{
+    for (const CommandSpec& command : BatchCommands())
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+bool RunsInDrawingProgram(const std::vector<std::string>& args)
+{
+    const CommandSpec* command = args.empty() ? nullptr : FindCommand(args.front());
+    if (!command)
+        return false;
+    return command->draws || (!command->drawingSwitch.empty() &&
+                              std::find(args.begin(), args.end(), "--" + command->drawingSwitch) != args.end());
+}
+
+std::string UsageText()
+{
+    std::string text = "usage: noctigram-batch COMMAND [options]\n"
+                       "       noctigram-batch COMMAND --help | --help | --version\n"
+                       "Prints what Noctigram computes, as CSV with a header line; bad arguments print one line\n"
+                       "on stderr and exit with status 2.\n\ncommands:\n";
+    std::size_t width = 0;
+    for (const CommandSpec& command : BatchCommands())
+        width = std::max(width, command.name.size());
+    std::vector<OptionUse> every{{"help"}, {"version"}};
+    for (const CommandSpec& command : BatchCommands()) {
+        text += "  " + command.name + std::string(width - command.name.size() + 2, ' ') + command.summary + "\n";
+        for (const OptionUse& use : command.options)
+            if (std::none_of(every.begin(), every.end(), [&](const OptionUse& seen) { return seen.name == use.name; }))
+                every.push_back({use.name, false});
+    }
+    text += "\n";
+    for (const CommandSpec& command : BatchCommands())
+        text += Synopsis(command) + "\n";
+    text += "\noptions:\n" + OptionLines(every);
+    return text;
+}
+
+std::string CommandHelpText(const CommandSpec& command)
+{
+    return "usage: " + Synopsis(command) + "\n" + command.summary + "\n\noptions:\n" +
+           OptionLines(With(command.options, {{"help"}}));
+}
+
+Arguments ParseCommandArguments(const CommandSpec& command, const std::vector<std::string>& args)
+{
+    std::set<std::string> valueOptions;
+    std::set<std::string> flags;
+    for (const OptionUse& use : command.options)
+        (FindOption(use.name).value.empty() ? flags : valueOptions).insert(use.name);
+    const std::string hint = " (noctigram-batch " + command.name + " --help lists the options)";
+    try {
+        Arguments arguments(args, valueOptions, flags);
+        for (const OptionUse& use : command.options)
+            if (use.required && !arguments.Has(use.name))
+                throw UsageError(OptionWithValue(FindOption(use.name)) + " is required");
+        return arguments;
+    } catch (const UsageError& error) {
+        throw UsageError(error.what() + hint);
+    }
+}
+
+} // namespace batch
