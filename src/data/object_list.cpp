@@ -38,7 +38,7 @@ ParsedListLine ParseListLine(const QString& line, int fieldLimit)
         }
         ++fieldCount;
         if (fieldCount == 1)
-            parsed.list.name = TrimSpaces(field).left(ListNameWidth);
+            parsed.list.name = TrimSpaces(field.left(ListNameWidth)); // no blank left where the cut fell
         else if (IsEntryField(field))
             parsed.list.entries.push_back({field.left(1), TrimSpaces(field.mid(2).left(ListNameWidth))});
         else

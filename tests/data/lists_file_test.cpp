@@ -75,6 +75,20 @@ TEST(ListsFile, LoadsTheFirstLineOfTheNameAndSaysWhatItPassedOver)
     EXPECT_FALSE(data::LoadObjectList(TempFolder().path(), "PLANETS"));
 }
 
+// Found by the fuzz target: a name cut at 30 characters just after a blank kept the blank, so the
+// name the picker showed found no list.
+TEST(ListsFile, ANameCutAfterABlankLoadsByThePickersName)
+{
+    TempFolder folder;
+    folder.write("LIST.DAT", "\"Twenty-nine characters long x and more,F:Vega\"\r\n");
+    const data::RecordList names = data::FillListNames(folder.path(), {});
+    ASSERT_EQ(names.entries.size(), 1u);
+    EXPECT_EQ(names.entries[0].name, "Twenty-nine characters long x");
+    const auto loaded = data::LoadObjectList(folder.path(), names.entries[0].name);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->list.name, names.entries[0].name);
+}
+
 TEST(ListsFile, FillsNamesInFileOrderSkippingLinesWithoutOne)
 {
     TempFolder folder;
