@@ -140,6 +140,8 @@ void frmNoctigram::BuildControls()
     connect(toolbar_, &app::Toolbar::Pressed, this, &frmNoctigram::ToolButtonPressed);
     ConnectScrollBar(picGraphHScroll_, app::ScrollOrientation::Horizontal);
     ConnectScrollBar(picGraphVScroll_, app::ScrollOrientation::Vertical);
+    connect(picGraph_, &ui::PictureArea::MouseMoved, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { LunarPointerMoved(x, y); });
 
     repaintTimer_.setSingleShot(true);
     repaintTimer_.setInterval(0);
@@ -253,7 +255,7 @@ void frmNoctigram::ApplyLayout(const graph::FrameLayout& layout)
     if (layout.placed)
         picStatus_->setGeometry(PixelRect(layout.status));
 
-    const bool graphShown = layout.placed && state_.Geometry.Drawable();
+    const bool graphShown = layout.placed && layout.graphShown;
     if (graphShown)
         picGraph_->setGeometry(QRect(PixelRect(layout.graph).topLeft(),
                                      QSize(state_.Geometry.PictureWidth, state_.Geometry.PictureHeight)));

@@ -6,6 +6,7 @@
 #include "app/picture_scroll_bar.h"
 #include "app/selection_change.h"
 #include "app/tool_button.h"
+#include "calendar/lunar/lunar_status.h"
 #include "data/date_entry.h"
 #include "data/preferences_set.h"
 #include "graph/layout/frame_layout.h"
@@ -116,6 +117,11 @@ private:
     void WorldTimerTick();
     void StopWorldTimer();
 
+    // The lunar calendar's buttons and status line (frm_noctigram_lunar.cpp).
+    void LunarRowsChosen(calendar::LunarLayout rows);
+    void ShowLunarDates();
+    void LunarPointerMoved(double x, double y);
+
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
     void ToolButtonPressed(app::ToolButton button);
@@ -147,6 +153,7 @@ private:
     app::PictureScrollBar horizontalBar_;
     app::PictureScrollBar verticalBar_;
     graph::FrameLayout frameLayout_;
+    calendar::LunarCellPlace lunarStatusCell_; // the cell the status line names
     QAction* mnuPageLayout_ = nullptr;
     QAction* mnuPrint_ = nullptr;
 

@@ -108,6 +108,18 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
     case ToolButton::Grid:
         graph::ToggleGrid(state_, Working(), *this);
         return;
+    case ToolButton::Week:
+        LunarRowsChosen(calendar::LunarLayout::Week);
+        return;
+    case ToolButton::Fortnight:
+        LunarRowsChosen(calendar::LunarLayout::Fortnight);
+        return;
+    case ToolButton::Month:
+        LunarRowsChosen(calendar::LunarLayout::Month);
+        return;
+    case ToolButton::Dates:
+        ShowLunarDates();
+        return;
     case ToolButton::Mercury:
     case ToolButton::Venus:
     case ToolButton::Mars:
@@ -120,8 +132,8 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
         break;
     }
     default:
-        // The selection window, the sky views, the list's sort orders, the lunar calendar's and
-        // the world map's buttons open windows and displays of their own.
+        // The selection window, the sky views, the list's sort orders and the world map's
+        // buttons open windows and displays of their own.
         ShowNotAvailable(WithoutAccelerator(toolbar_->Button(button)->text()));
         return;
     }

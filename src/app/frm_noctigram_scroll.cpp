@@ -65,7 +65,10 @@ void frmNoctigram::ScrollReleased(ScrollOrientation orientation)
         WorldScrolled();
         return;
     }
-    graph::MoveSection(state_.Geometry, state_.Type, graph::IsDayMode(Working()), bar.Value);
+    if (state_.Type == graph::GraphType::LunarCalendar)
+        calendar::LunarRowWindow(state_.Lunar, bar.Value);
+    else
+        graph::MoveSection(state_.Geometry, state_.Type, graph::IsDayMode(Working()), bar.Value);
     picGraph_->DrawingSurface().Cls();
     state_.FrameClearPending = true;
     state_.FrameRepaintPending = true;

@@ -165,3 +165,38 @@ TEST(BatchRender, AllPlanetsYear)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> LunarArgs(const testsupport::TempFolder& folder, const std::string& file,
+                                   std::vector<std::string> extra = {})
+{
+    std::vector<std::string> args{"render", "--type", "Lunar Calendar", "--from", "2025-01-01", "--to",
+                                  "2025-12-31", "--out", folder.file(QString::fromStdString(file)).toStdString(),
+                                  "--lat", "-33.87", "--west-longitude", "-151.21", "--hours-from-ut", "10",
+                                  "--program-folder", folder.path().toStdString()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+TEST(BatchRender, LunarCalendarRowsOfEachKind)
+{
+    testsupport::TempFolder folder;
+    int weekHeight = 0;
+    for (const char* rows : {"Week", "Fortnight", "Month"}) {
+        const std::string file = std::string(rows) + ".png";
+        const BatchOutput result = RunBatchCommand(LunarArgs(folder, file, {"--rows", rows, "--width", "1000"}));
+        ASSERT_EQ(result.status, 0) << rows << ": " << result.err;
+        const QImage image(folder.file(QString::fromStdString(file)));
+        ASSERT_FALSE(image.isNull()) << rows;
+        EXPECT_EQ(image.width(), 1000);
+        if (std::string(rows) == "Week")
+            weekHeight = image.height();
+        else
+            EXPECT_LT(image.height(), weekHeight) << rows; // fewer rows of a year, grown to fit them all
+    }
+    EXPECT_GT(weekHeight, 800); // 53 weeks do not fit in the default height
+    EXPECT_EQ(RunBatchCommand(LunarArgs(folder, "bad.png", {"--rows", "Day"})).status, 2);
+}
+
+} // namespace

@@ -29,10 +29,12 @@ bool MaskOtherThanHaze(const data::Preferences& preferences)
     return !mask.isEmpty() && mask != QLatin1String("Haze");
 }
 
-// Nothing for the types that lay out their own area ("List", "Lunar Calendar", "World map").
+// Nothing for the types that lay out their own area ("List", "World map").
 std::optional<Margins> MarginsFor(GraphType type, bool landscape, const data::Preferences& preferences,
                                   const FrameMetrics& m)
 {
+    if (type == GraphType::LunarCalendar)
+        return Margins{m.charHeight, static_cast<double>(RoundInt(9.2 * m.charWidth)), 0, 0};
     if (!IsObjectTimetable(type) && type != GraphType::AllPlanets)
         return std::nullopt;
     Margins margins;
@@ -75,6 +77,33 @@ void SetTextBands(GraphGeometry& g, GraphType type, const FrameLayout& layout, c
         text.TextTopPixel = -textGap - text.LegendPixels - text.StatusGapPixels;
         text.TextBottomPixel = textGap + bottomRow + text.StatusPixels;
     }
+}
+
+// The lunar calendar's picture fills the area; its cells follow from the picture's pixels. A new
+// run starts at the first rows; a new layout of the same table keeps the last row in view.
+void LayOutLunarCalendar(GraphState& state, const data::Preferences& preferences, const TwipsRect& area,
+                         const FrameMetrics& m, FrameLayout& layout)
+{
+    calendar::LunarCalendar& lunar = state.Lunar;
+    GraphGeometry& g = state.Geometry;
+    g.PictureWidth = std::max(0, FloorInt(area.width / m.twipsPerPixelX));
+    g.PictureHeight = std::max(0, FloorInt(area.height / m.twipsPerPixelY));
+    lunar.widthPixels = g.PictureWidth;
+    lunar.heightPixels = g.PictureHeight;
+    lunar.pictureLeft = RoundInt(area.left / m.twipsPerPixelX);
+    lunar.pictureTop = RoundInt(area.top / m.twipsPerPixelY);
+    const calendar::LunarLayout rows = calendar::LunarLayoutFromName(preferences.LUNARDISPLAYTYPE);
+    if (!state.EphemerisCurrent || lunar.graphStart != state.GraphStart || lunar.graphFinish != state.GraphFinish) {
+        calendar::LunarSetup(lunar, state.GraphStart, state.GraphFinish, rows);
+    } else {
+        lunar.layout = rows;
+        calendar::LunarRowWindow(lunar, lunar.LastRow);
+    }
+    layout.placed = true;
+    layout.graph = {area.left, area.top, g.PictureWidth * m.twipsPerPixelX, g.PictureHeight * m.twipsPerPixelY};
+    layout.graphShown = lunar.Cells().Drawable();
+    const calendar::LunarScroll scroll = calendar::LunarScrollSetting(lunar);
+    layout.scroll = {0, scroll.maximum, scroll.page, scroll.value};
 }
 
 } // namespace
@@ -137,6 +166,10 @@ FrameLayout PositionFrameControls(GraphState& state, const data::Preferences& pr
     const double left = 2 * pxX + margins->left;
     const double availableWidth = usableWidth - margins->right - left;
     const double availableHeight = bottom - top;
+    if (state.Type == GraphType::LunarCalendar) {
+        LayOutLunarCalendar(state, preferences, {left, top, availableWidth, availableHeight}, m, layout);
+        return layout;
+    }
 
     SetDayLineSizes(g, state, preferences);
     if (g.DayCount <= 0)
@@ -153,6 +186,7 @@ FrameLayout PositionFrameControls(GraphState& state, const data::Preferences& pr
     g.VisibleDays = lineSizeUsable ? std::min(FloorInt(dayExtent / (g.LinePixels * dayTwips)) - 1, g.DayCount) : 0;
     g.HourPixels = FloorInt(timeExtent / timeTwips / hours);
     const bool fits = g.Drawable();
+    layout.graphShown = fits;
     const int dayPixels = fits ? g.VisibleDays * g.LinePixels + 1 : 0;
     const int timePixels = fits ? RoundInt(g.HourPixels * hours) + 1 : 0;
     const double dayStart = (g.Landscape ? left : top) + FloorInt((dayExtent - dayPixels * dayTwips) / 2);

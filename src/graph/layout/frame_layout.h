@@ -45,6 +45,7 @@ struct FrameLayout {
     TwipsRect scrollBar;
     ScrollSetting scroll;
     TwipsRect graph;            // picGraph; empty when no day line fits
+    bool graphShown = false;    // picGraph has room for what it shows
 };
 
 // PositionFrameControls for the day-line types: sets LinePixels, HourPixels, DayGridSpacing,

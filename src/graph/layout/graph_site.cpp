@@ -33,4 +33,9 @@ astro::EventContext DayEventContext(const GraphSite& site, const astro::Zone& zo
     return context;
 }
 
+calendar::LunarSite LunarSiteOf(const GraphSite& site)
+{
+    return {!site.SiteName.trimmed().isEmpty(), site.latitudeDeg, site.hoursFromUt};
+}
+
 } // namespace graph

@@ -7,6 +7,7 @@
 #include "astro/day_events.h"
 #include "astro/meteor_stream.h"
 #include "astro/orbital_elements.h"
+#include "calendar/lunar/lunar_calendar.h"
 #include "data/altitude_mask_record.h"
 #include "graph/bands/mask_levels.h"
 #include "graph/layout/graph_geometry.h"
@@ -73,6 +74,7 @@ struct GraphState {
     astro::TwilightAltitudes Twilight = astro::SetTwilightAltitudes("Astronomical");
     astro::DailyRunResult Run;
     astro::AllPlanetsRunResult Planets; // the table of "All Planets"
+    calendar::LunarCalendar Lunar;      // the rows and cells of "Lunar Calendar"
 
     bool EphemerisCurrent = false; // the table is that of the present selection; painting needs it
     bool LayoutCurrent = false;    // the picture is laid out for the present selection

@@ -5,6 +5,7 @@
 #include "astro/orbit_run_object.h"
 #include "astro/planet_run_object.h"
 #include "astro/run_object.h"
+#include "calendar/lunar/lunar_rows.h"
 #include "ui/message_box.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ std::unique_ptr<astro::RunObject> RunObjectFor(const GraphState& state)
     switch (state.Type) {
     case GraphType::Sun:
     case GraphType::Moon:
+    case GraphType::LunarCalendar:
         return std::make_unique<astro::NoRunObject>();
     case GraphType::Fixed:
         return std::make_unique<astro::FixedRunObject>(state.Fixed.rightAscension, state.Fixed.declination,
@@ -54,9 +56,11 @@ bool RunEphemeris(GraphState& state, const data::Preferences& preferences, Graph
     if (!object)
         return false;
     state.Twilight = astro::SetTwilightAltitudes(preferences.TWILIGHT.toStdString());
+    // The lunar calendar's rows run from before the start to after the finish.
+    const double margin = state.Type == GraphType::LunarCalendar ? calendar::LunarRunMarginDays : 0;
     astro::DailyRunResult result;
     host.RunWithProgress([&](const astro::RunProgress& progress) {
-        result = astro::DailyRun(state.GraphStart, state.GraphFinish, *object, progress);
+        result = astro::DailyRun(state.GraphStart - margin, state.GraphFinish + margin, *object, progress);
     });
     if (result.convergenceFailure) {
         ui::ShowMessage(QString::fromLatin1(astro::ConvergenceFailureMessage.data(),

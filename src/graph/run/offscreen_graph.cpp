@@ -70,6 +70,8 @@ bool OffscreenGraph::LoadCurrentObject()
     case GraphType::AllPlanets:
         loaded = true;
         break;
+    case GraphType::LunarCalendar:
+        return true; // no band levels: the calendar has no day lines
     case GraphType::Fixed:
         loaded = ObjectPresent(!state_.Fixed.name.trimmed().isEmpty(), "Fixed object not found");
         break;
@@ -107,7 +109,7 @@ QRect OffscreenGraph::PixelRect(const TwipsRect& rect) const
 void OffscreenGraph::ApplyLayout(const FrameLayout& layout)
 {
     layout_ = layout;
-    graphShown_ = layout.placed && state_.Geometry.Drawable();
+    graphShown_ = layout.placed && layout.graphShown;
     graph_.Resize(graphShown_ ? QSize(state_.Geometry.PictureWidth, state_.Geometry.PictureHeight) : QSize());
     status_.Resize(layout.placed ? PixelRect(layout.status).size() : QSize());
     legend_.Resize(layout.legendShown ? PixelRect(layout.legend).size() : QSize());

@@ -1,6 +1,9 @@
 #include "graph/run/paint_graph.h"
 
+#include "calendar/lunar/draw_lunar_calendar.h"
+#include "calendar/lunar/lunar_calendar_text.h"
 #include "graph/layout/graph_setup.h"
+#include "graph/layout/graph_site.h"
 #include "graph/overlays/phase_marks.h"
 #include "graph/overlays/weekend_marks.h"
 #include "graph/run/object_timetable.h"
@@ -33,6 +36,16 @@ bool DrawingSuppressed(const GraphState& state)
     return state.Loading || state.DialogOpen;
 }
 
+void PaintLunarCalendar(const PaintContext& paint)
+{
+    const calendar::LunarDrawing drawing =
+        calendar::LunarDrawingFor(paint.preferences, LunarSiteOf(paint.state.Site), paint.state.Printing);
+    ui::Surface& graph = paint.pictures.graph;
+    graph.SetPixelScale();
+    graph.SetBackColour(drawing.background);
+    calendar::DrawLunarCalendar(graph, paint.state.Lunar, paint.state.Run.table, drawing);
+}
+
 } // namespace
 
 void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHost& host)
@@ -45,6 +58,11 @@ void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHo
     paint.pictures.status.Cls();
     ShowLegend(paint);
     SetFrameLand(state.Geometry, state.Type, preferences);
+    if (state.Type == GraphType::LunarCalendar) {
+        PaintLunarCalendar(paint);
+        host.ShowMainControls();
+        return;
+    }
     // The other types draw with their own code, which joins here.
     const bool allPlanets = state.Type == GraphType::AllPlanets;
     if (!(IsObjectTimetable(state.Type) || allPlanets) || !state.Geometry.Drawable())
@@ -80,8 +98,12 @@ void PaintFrame(GraphState& state, const data::Preferences& preferences, GraphHo
             state.FrameClearPending = false;
         }
         SetFrameLand(state.Geometry, state.Type, preferences);
-        if (state.Type != GraphType::WorldMap)
+        if (state.Type == GraphType::LunarCalendar) {
+            paint.pictures.frame.SetPixelScale();
+            calendar::LunarCalendarText(paint.pictures.frame, state.Lunar);
+        } else if (state.Type != GraphType::WorldMap) {
             TimetableText(paint);
+        }
     }
     if (state.FrameRepaintPending) {
         PaintGraph(state, preferences, host);

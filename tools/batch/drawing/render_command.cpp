@@ -6,6 +6,7 @@
 #include "batch/drawing/render_object.h"
 #include "batch/site_options.h"
 #include "batch/drawing/world_commands.h"
+#include "calendar/lunar/lunar_calendar.h"
 #include "data/settings_file.h"
 #include "graph/run/offscreen_graph.h"
 #include "ui/message_box.h"
@@ -90,9 +91,34 @@ void DrawRequested(graph::OffscreenGraph& graph, const graph::GraphRequest& requ
         throw UsageError("nothing to draw");
 }
 
+// --rows: the lunar calendar's rows, as its "Week", "Fortnight" and "Month" buttons choose them.
+void ChooseLunarRows(const Arguments& args, data::Preferences& preferences)
+{
+    const std::string rows = args.OptionalText("rows").value_or("Week");
+    if (rows != "Week" && rows != "Fortnight" && rows != "Month")
+        throw UsageError("--rows must be Week, Fortnight or Month: " + rows);
+    preferences.LUNARDISPLAYTYPE = QString::fromStdString(rows);
+}
+
+// Heightens the frame by the lunar calendar's rows that did not fit.
+void GrowToShowEveryRow(graph::OffscreenGraph& graph, QSize frame)
+{
+    const calendar::LunarCalendar& lunar = graph.State().Lunar;
+    const calendar::LunarCells cells = lunar.Cells();
+    if (!cells.Drawable() || cells.visibleRows >= lunar.RowCount())
+        return;
+    frame.setHeight(std::min(frame.height() + (lunar.RowCount() - cells.visibleRows) * cells.cellPixels, LargestSide));
+    graph.ResizeFrame(frame);
+}
+
 // Widens (landscape) or heightens (portrait) the frame by the lines that did not fit.
 void GrowToShowEveryLine(graph::OffscreenGraph& graph, QSize frame, bool widthGiven, bool heightGiven)
 {
+    if (graph.State().Type == graph::GraphType::LunarCalendar) {
+        if (!heightGiven)
+            GrowToShowEveryRow(graph, frame);
+        return;
+    }
     const graph::GraphGeometry& g = graph.State().Geometry;
     const bool growable = g.Landscape ? !widthGiven : !heightGiven;
     if (!growable || !g.Drawable() || g.VisibleDays >= g.DayCount)
@@ -141,6 +167,8 @@ void RenderCommand(const Arguments& args, const CommandContext& context)
     data::Preferences preferences = ReadSettings(programFolder);
     preferences.CurrentType = graph::GraphTypeName(type);
     ApplyDayPixels(args, preferences);
+    if (type == graph::GraphType::LunarCalendar)
+        ChooseLunarRows(args, preferences);
     graph::OffscreenGraph graph(preferences, frame);
     graph.SetSite(site);
     ChooseRenderObject(args, type, request.programFolder, graph.Preferences(), graph.State());

@@ -63,8 +63,10 @@ graph::GraphType ReadRenderType(const Arguments& args)
 {
     const std::string name = args.Text("type");
     const GraphType type = graph::GraphTypeFromName(QString::fromStdString(name));
-    if (name.empty() || !(graph::IsObjectTimetable(type) || type == GraphType::AllPlanets))
-        throw UsageError("--type must be Sun, Moon, Planet, Fixed, Moving, Meteor stream or All Planets: " + name);
+    if (name.empty() ||
+        !(graph::IsObjectTimetable(type) || type == GraphType::AllPlanets || type == GraphType::LunarCalendar))
+        throw UsageError(
+            "--type must be Sun, Moon, Planet, Fixed, Moving, Meteor stream, All Planets or Lunar Calendar: " + name);
     return type;
 }
 
