@@ -29,7 +29,8 @@ QString YearOf(double julianDay)
 struct CalendarBox {
     int left;
     int top;
-    int bottom; // below the last row in view
+    int rowsBottom; // below the last row in view
+    int bottom;     // the picture's bottom edge: the text below the calendar goes under it
     int cell;
 };
 
@@ -66,7 +67,7 @@ void RowLabels(ui::Surface& frame, const LunarCalendar& calendar, const Calendar
         const double centre = rowTop + box.cell / 2.0;
         if (month) {
             const double y = textHeight < box.cell ? centre - textHeight / 2 : rowTop;
-            if (y + textHeight <= box.bottom)
+            if (y + textHeight <= box.rowsBottom)
                 frame.DrawText(LabelLeft, y,
                                QLocale::c().monthName(astro::JulianToDate(first).month, QLocale::LongFormat), Qt::black);
         } else if (twoLines) {
@@ -109,8 +110,8 @@ void LunarCalendarText(ui::Surface& frame, const LunarCalendar& calendar)
     if (!cells.Drawable() || calendar.LastRow < calendar.FirstRow)
         return;
     const int inView = calendar.LastRow - calendar.FirstRow + 1;
-    const CalendarBox box{calendar.pictureLeft, calendar.pictureTop,
-                          calendar.pictureTop + inView * cells.cellPixels, cells.cellPixels};
+    const CalendarBox box{calendar.pictureLeft, calendar.pictureTop, calendar.pictureTop + inView * cells.cellPixels,
+                          calendar.pictureTop + calendar.heightPixels, cells.cellPixels};
     ColumnHeaders(frame, calendar, box);
     RowLabels(frame, calendar, box);
 
