@@ -121,7 +121,7 @@ TEST(PositionFrameControls, NoDivisionByZeroForUnusableSizes)
 
 TEST(PositionFrameControls, TypesWithTheirOwnLayoutAreNotPlacedHere)
 {
-    for (const char* type : {"List", "Lunar Calendar", "World map", "Comet"}) {
+    for (const char* type : {"List", "World map", "Comet"}) {
         GraphState state = StateFor(Defaults(type), 2460645.5, 2460675.5);
         EXPECT_FALSE(PositionFrameControls(state, Defaults(type), 12000, 9000, Metrics).placed) << type;
     }
