@@ -73,6 +73,7 @@ bool WideLunarStatus(const ui::Surface& status, double frameWidthPixels)
 
 void ShowLunarStatus(ui::Surface& status, const LunarStatusFields& fields, bool wide)
 {
+    status.SetPixelScale();
     status.Cls();
     const auto& samples = wide ? WideSamples : NarrowSamples;
     const std::array<const QString*, 4> rest = {&fields.date, &fields.illumination, &fields.age, &fields.phase};
