@@ -107,7 +107,7 @@ TEST(BatchRenderObjects, MissingOrUnknownObjectsGiveOneLineAndStatusTwo)
         {{"--type", "Meteor stream", "--object", "No such stream"}, "not found in METEOR.DAT: No such stream"},
         {{"--type", "Fixed", "--object", "Orion nebula", "--mask", "No such mask"},
          "not found in ALTMASK.DAT: No such mask"},
-        {{"--type", "Lunar Calendar"}, "--type must be"},
+        {{"--type", "Comet"}, "--type must be"},
     };
     for (const auto& c : cases) {
         testsupport::TempFolder folder;
