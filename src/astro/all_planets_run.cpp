@@ -4,6 +4,7 @@
 
 #include "astro/constants.h"
 #include "astro/moon_position.h"
+#include "astro/sun_positions_by_day.h"
 
 namespace astro {
 
@@ -15,10 +16,11 @@ AllPlanetsRunResult AllPlanetsRun(double graphStart, double graphFinish, const R
     for (Planet planet : AllPlanets)
         result.planets[static_cast<int>(planet)] = SetupPlanetOrbit(planet, graphStart, graphFinish);
 
+    SunPositionsByDay sunPositions;
     for (double j = graphStart - PlanetRunMargin; j <= graphFinish + PlanetRunMargin; j += 1) {
         if (progress && graphFinish > graphStart && std::fmod(std::floor(j), 20.0) == 0)
             progress(static_cast<int>(std::floor((j - graphStart) / (graphFinish - graphStart) * 100)));
-        const SunPositionResult sun = SunPosition(j);
+        const SunPositionResult sun = sunPositions.At(j);
         const MoonPositionResult moon = MoonPosition(j);
         // One rotation a day brings the Sun and all seven planets from J2000.0 to the day's equinox.
         const Rotation toDate = PrecessionRotation(J2000, j);

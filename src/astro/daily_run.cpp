@@ -5,6 +5,7 @@
 #include "astro/constants.h"
 #include "astro/coordinates.h"
 #include "astro/moon_position.h"
+#include "astro/sun_positions_by_day.h"
 #include "astro/precession_rotation.h"
 
 namespace astro {
@@ -52,10 +53,11 @@ DailyRunResult DailyRun(double from, double to, RunObject& object, const RunProg
     DailyRunResult result;
     result.dailyCount = DailyCountFor(from, to);
     result.table.assign(static_cast<std::size_t>(result.dailyCount) + 1, DailyEphemeris{});
+    SunPositionsByDay sunPositions;
     for (double j = from - RunMarginBefore; j <= to + RunMarginAfter; j += 1) {
         if (progress && to > from && std::fmod(std::floor(j), 20.0) == 0)
             progress(static_cast<int>(std::floor((j - from) / (to - from) * 100)));
-        const SunPositionResult sun = SunPosition(j);
+        const SunPositionResult sun = sunPositions.At(j);
         const MoonPositionResult moon = MoonPosition(j);
         const std::optional<ObjectColumns> columns = object.ColumnsAt(j, sun);
         if (!columns) {

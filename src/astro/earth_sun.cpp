@@ -1,11 +1,13 @@
 #include "astro/earth_sun.h"
 
 #include <cmath>
+#include <limits>
 
 #include "astro/angles.h"
 #include "astro/constants.h"
 #include "astro/coordinates.h"
 #include "astro/earth_vsop_tables.h"
+#include "astro/sun_positions_by_day.h"
 #include "astro/precession_rotation.h"
 #include "astro/vector3.h"
 
@@ -40,9 +42,11 @@ EarthHeliocentricPosition EarthHeliocentric(double julianDay)
             EvaluateCoordinate(vsop::EarthRadius, tau)};
 }
 
-SunPositionResult SunPosition(double julianDay)
+namespace {
+
+// The Sun's position from the Earth's heliocentric one.
+SunPositionResult SunFromEarth(const EarthHeliocentricPosition& earth)
 {
-    const EarthHeliocentricPosition earth = EarthHeliocentric(julianDay);
     const double longitude = NormRadians(earth.longitude + Pi);
     const double latitude = -earth.latitude;
 
@@ -64,9 +68,62 @@ SunPositionResult SunPosition(double julianDay)
     return {x, y, z, rightAscension, declination, earth.radius, longitude};
 }
 
+} // namespace
+
+SunPositionResult SunPosition(double julianDay)
+{
+    return SunFromEarth(EarthHeliocentric(julianDay));
+}
+
 EquatorialPosition SunOfDate(const SunPositionResult& sun, const Rotation& toDate)
 {
     return DirectionOf(Rotate(toDate, {sun.x, sun.y, sun.z}));
+}
+
+SunPositionsByDay::SunPositionsByDay() : lastDay_(std::numeric_limits<double>::quiet_NaN())
+{
+    const std::array<const vsop::Coordinate*, 3> coordinates{&vsop::EarthLongitude, &vsop::EarthLatitude,
+                                                             &vsop::EarthRadius};
+    for (std::size_t k = 0; k < coordinates.size(); ++k)
+        for (std::size_t power = 0; power < 5; ++power)
+            for (const vsop::Term& term : (*coordinates[k])[power]) {
+                TurningTerm turning{term.amplitude, term.phase, term.frequency};
+                turning.stepC = std::cos(term.frequency / JulianMillennium);
+                turning.stepS = std::sin(term.frequency / JulianMillennium);
+                series_[k][power].push_back(turning);
+            }
+}
+
+double SunPositionsByDay::Evaluate(Powers& powers, double tau, bool nextDay)
+{
+    double sum = 0.0;
+    for (auto power = powers.rbegin(); power != powers.rend(); ++power) {
+        double series = 0.0;
+        for (TurningTerm& term : *power) {
+            if (nextDay) {
+                const double c = term.c * term.stepC - term.s * term.stepS;
+                term.s = term.s * term.stepC + term.c * term.stepS;
+                term.c = c;
+            } else {
+                const double argument = term.phase + term.frequency * tau;
+                term.c = std::cos(argument);
+                term.s = std::sin(argument);
+            }
+            series += term.amplitude * term.c;
+        }
+        sum = sum * tau + series;
+    }
+    return sum * SeriesUnit;
+}
+
+SunPositionResult SunPositionsByDay::At(double julianDay)
+{
+    const bool nextDay = julianDay == lastDay_ + 1.0;
+    lastDay_ = julianDay;
+    const double tau = (julianDay - J2000) / JulianMillennium;
+    const EarthHeliocentricPosition earth{NormRadians(Evaluate(series_[0], tau, nextDay)),
+                                          Evaluate(series_[1], tau, nextDay), Evaluate(series_[2], tau, nextDay)};
+    return SunFromEarth(earth);
 }
 
 } // namespace astro

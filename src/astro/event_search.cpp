@@ -60,6 +60,8 @@ void EventChoice::Offer(double t, const EventWindow& window)
 EventSearch::EventSearch(const EventContext& context, double altitude,
                          const ThreeDayPositions& positions, const EventWindow& window)
     : site_(context.site),
+      sinLatitude_(std::sin(context.site.latitude)),
+      cosLatitude_(std::cos(context.site.latitude)),
       siderealTime_(context.daySiderealTime),
       altitude_(altitude),
       positions_(WithContinuousRightAscensions(positions)),
@@ -108,13 +110,14 @@ double EventSearch::HourAngleAt(double t, double rightAscension) const
 
 double EventSearch::AltitudeAt(double t) const
 {
-    return AltitudeOf(HourAngleAt(t, RightAscensionAt(t)), DeclinationAt(t), site_.latitude);
+    const double declination = DeclinationAt(t);
+    return ArcSin(sinLatitude_ * std::sin(declination) +
+                  cosLatitude_ * std::cos(declination) * std::cos(HourAngleAt(t, RightAscensionAt(t))));
 }
 
 double EventSearch::CrossingHourAngleCosine(double declination) const
 {
-    return (std::sin(altitude_) - std::sin(site_.latitude) * std::sin(declination))
-           / (std::cos(site_.latitude) * std::cos(declination));
+    return (std::sin(altitude_) - sinLatitude_ * std::sin(declination)) / (cosLatitude_ * std::cos(declination));
 }
 
 double EventSearch::ApproximateTransit(int day, int k) const
@@ -152,12 +155,14 @@ double EventSearch::RefineEvent(double m, int k, EventKind kind) const
             return AlwaysUp;
         const double hourAngle = HourAngleAt(m, rightAscension);
         // dh/dt = -cos(dec) cos(lat) sin(H) / cos(h) x dH/dt.
-        const double altitude = AltitudeOf(hourAngle, declination, site_.latitude);
+        const double cosDeclination = std::cos(declination);
+        const double altitude = ArcSin(sinLatitude_ * std::sin(declination) +
+                                       cosLatitude_ * cosDeclination * std::cos(hourAngle));
         const double correction =
             kind == EventKind::Transit
                 ? -NormSignedRadians(hourAngle) / SiderealRate
                 : (altitude - altitude_) * std::cos(altitude)
-                      / (SiderealRate * std::cos(declination) * std::cos(site_.latitude) * std::sin(hourAngle));
+                      / (SiderealRate * cosDeclination * cosLatitude_ * std::sin(hourAngle));
         // A flat track (the body grazing the altitude) gives no usable step: keep the estimate.
         if (!std::isfinite(correction) || std::fabs(correction) > 0.5)
             return m;

@@ -119,6 +119,7 @@ private:
     double HourAngleAt(double t, double rightAscension) const;
 
     SiteQuantities site_;
+    double sinLatitude_, cosLatitude_; // of site_.latitude, asked for at every step of a search
     double siderealTime_;
     double altitude_;
     ThreeDayPositions positions_;

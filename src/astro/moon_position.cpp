@@ -1,5 +1,6 @@
 #include "astro/moon_position.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -50,21 +51,60 @@ LunarArguments ArgumentsAt(double t)
     };
 }
 
-// The argument of one term and the factor E^|m| that scales the terms carrying M.
+// cos x + i sin x, multiplied as a complex number: the product of two is the phasor of the sum of
+// their angles.
+struct Phasor {
+    double c = 1.0, s = 0.0;
+};
+
+Phasor operator*(const Phasor& a, const Phasor& b)
+{
+    return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s};
+}
+
+Phasor PhasorOf(double angle)
+{
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// The phasors of -4 x .. 4 x from one sine and cosine (multiple-angle recurrence), exact to
+// rounding: the series' terms then need products rather than a sine each.
+class AngleMultiples {
+public:
+    explicit AngleMultiples(double angle)
+    {
+        const Phasor unit = PhasorOf(angle);
+        for (int k = 1; k <= Largest; ++k) {
+            powers_[Largest + k] = powers_[Largest + k - 1] * unit;
+            powers_[Largest - k] = {powers_[Largest + k].c, -powers_[Largest + k].s};
+        }
+    }
+    const Phasor& operator[](int multiple) const { return powers_[static_cast<std::size_t>(multiple + Largest)]; }
+
+private:
+    static constexpr int Largest = 4; // the largest multiple in the tables
+    std::array<Phasor, 2 * Largest + 1> powers_{};
+};
+
+struct ArgumentMultiples {
+    AngleMultiples d, m, mPrime, f;
+    double eccentricityFactor;
+};
+
+// The phasor of one term's argument, and the factor E^|m| that scales the terms carrying M.
 struct TermArgument {
-    double angle;
+    Phasor phasor;
     double factor;
 };
 
-TermArgument ArgumentOf(const LunarArgumentMultiples& multiples, const LunarArguments& a)
+TermArgument ArgumentOf(const LunarArgumentMultiples& multiples, const ArgumentMultiples& a)
 {
-    const double angle = multiples.d * a.elongation + multiples.m * a.sunAnomaly +
-                         multiples.mPrime * a.moonAnomaly + multiples.f * a.latitudeArgument;
+    const Phasor phasor = a.d[multiples.d] * a.m[multiples.m] * a.mPrime[multiples.mPrime] * a.f[multiples.f];
     const int eccentricityPower = std::abs(multiples.m);
     const double factor = eccentricityPower == 0   ? 1.0
                           : eccentricityPower == 1 ? a.eccentricityFactor
                                                    : a.eccentricityFactor * a.eccentricityFactor;
-    return {angle, factor};
+    return {phasor, factor};
 }
 
 } // namespace
@@ -73,29 +113,32 @@ MoonPositionResult MoonPosition(double julianDay)
 {
     const double t = (julianDay - J2000) / JulianCentury;
     const LunarArguments a = ArgumentsAt(t);
+    const ArgumentMultiples multiples{AngleMultiples(a.elongation), AngleMultiples(a.sunAnomaly),
+                                      AngleMultiples(a.moonAnomaly), AngleMultiples(a.latitudeArgument),
+                                      a.eccentricityFactor};
 
     double sumLongitude = 0.0;
     double sumDistance = 0.0;
     for (const LongitudeDistanceTerm& term : MoonSeries.longitudeDistance) {
-        const TermArgument argument = ArgumentOf(term.multiples, a);
-        sumLongitude += argument.factor * term.longitude * std::sin(argument.angle);
-        sumDistance += argument.factor * term.distance * std::cos(argument.angle);
+        const TermArgument argument = ArgumentOf(term.multiples, multiples);
+        sumLongitude += argument.factor * term.longitude * argument.phasor.s;
+        sumDistance += argument.factor * term.distance * argument.phasor.c;
     }
     double sumLatitude = 0.0;
     for (const LatitudeTerm& term : MoonSeries.latitude) {
-        const TermArgument argument = ArgumentOf(term.multiples, a);
-        sumLatitude += argument.factor * term.latitude * std::sin(argument.angle);
+        const TermArgument argument = ArgumentOf(term.multiples, multiples);
+        sumLatitude += argument.factor * term.latitude * argument.phasor.s;
     }
 
     // Additive terms: A1 is due to Venus, A2 to Jupiter, L' - F to the flattening of the Earth.
-    sumLongitude += 3958.0 * std::sin(a.a1) +
-                    1962.0 * std::sin(a.meanLongitude - a.latitudeArgument) +
-                    318.0 * std::sin(a.a2);
-    sumLatitude += -2235.0 * std::sin(a.meanLongitude) + 382.0 * std::sin(a.a3) +
-                   175.0 * std::sin(a.a1 - a.latitudeArgument) +
-                   175.0 * std::sin(a.a1 + a.latitudeArgument) +
-                   127.0 * std::sin(a.meanLongitude - a.moonAnomaly) -
-                   115.0 * std::sin(a.meanLongitude + a.moonAnomaly);
+    const Phasor a1 = PhasorOf(a.a1);
+    const Phasor meanLongitude = PhasorOf(a.meanLongitude);
+    const AngleMultiples& f = multiples.f;
+    const AngleMultiples& mPrime = multiples.mPrime;
+    sumLongitude += 3958.0 * a1.s + 1962.0 * (meanLongitude * f[-1]).s + 318.0 * std::sin(a.a2);
+    sumLatitude += -2235.0 * meanLongitude.s + 382.0 * std::sin(a.a3) + 175.0 * (a1 * f[-1]).s +
+                   175.0 * (a1 * f[1]).s + 127.0 * (meanLongitude * mPrime[-1]).s -
+                   115.0 * (meanLongitude * mPrime[1]).s;
 
     const double longitude =
         NormRadians(a.meanLongitude + sumLongitude * SeriesDegreeUnit * DegToRad);

@@ -1,18 +1,36 @@
 #include "batch/csv_time.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "astro/calendar.h"
 #include "astro/constants.h"
 
 namespace batch {
 
+namespace {
+
+// Writes value as `width` digits, with leading zeros (thousands of rows: no stdio per cell).
+void PutDigits(std::string& text, long long value, int width)
+{
+    const std::size_t end = text.size() + static_cast<std::size_t>(width);
+    text.resize(end);
+    for (std::size_t i = end; i-- > end - static_cast<std::size_t>(width); value /= 10)
+        text[i] = static_cast<char>('0' + value % 10);
+}
+
+} // namespace
+
 std::string DateText(double julianDay)
 {
+    // Years of the accepted range have four digits.
     const astro::CalendarDate date = astro::JulianToDate(julianDay);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    std::string text;
+    text.reserve(20);
+    PutDigits(text, date.year, 4);
+    text += '-';
+    PutDigits(text, date.month, 2);
+    text += '-';
+    PutDigits(text, date.day, 2);
     return text;
 }
 
@@ -26,9 +44,14 @@ std::string UtcTimestamp(double julianDay)
         seconds -= 86400;
         day += 1;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, "%sT%02lld:%02lld:%02lldZ", DateText(day).c_str(), seconds / 3600,
-                  seconds / 60 % 60, seconds % 60);
+    std::string text = DateText(day);
+    text += 'T';
+    PutDigits(text, seconds / 3600, 2);
+    text += ':';
+    PutDigits(text, seconds / 60 % 60, 2);
+    text += ':';
+    PutDigits(text, seconds % 60, 2);
+    text += 'Z';
     return text;
 }
 

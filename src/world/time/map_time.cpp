@@ -4,6 +4,7 @@
 #include "astro/constants.h"
 #include "astro/coordinates.h"
 #include "astro/earth_sun.h"
+#include "astro/precession_rotation.h"
 #include "astro/moon_position.h"
 #include "astro/sidereal_time.h"
 #include "ui/clock.h"
@@ -76,7 +77,7 @@ void MapSunMoon(WorldMapView& view)
     // The Sun comes in the frame of J2000.0; the map turns with the sidereal time of date, so the
     // Sun is carried to the equinox of date first (about 0.3 degree on the terminator in 2024).
     const astro::SunPositionResult sun = astro::SunPosition(view.Moment);
-    const astro::EquatorialPosition ofDate = astro::Precess(astro::J2000, view.Moment, sun.rightAscension, sun.declination);
+    const astro::EquatorialPosition ofDate = astro::SunOfDate(sun, astro::PrecessionRotation(astro::J2000, view.Moment));
     view.SunRa = ofDate.rightAscension;
     view.SunDec = ofDate.declination;
     const astro::MoonPositionResult moon = astro::MoonPosition(view.Moment);
