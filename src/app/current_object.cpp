@@ -71,6 +71,23 @@ void SetCurrentObjectName(data::Preferences& preferences, GraphType type, const 
         *field = name;
 }
 
+QString PreselectedObjectName(const data::Preferences& preferences, GraphType type, const QStringList& names)
+{
+    const QString* preferred = nullptr;
+    switch (type) {
+    case GraphType::Fixed: preferred = &preferences.FIXED; break;
+    case GraphType::Moving: preferred = &preferences.MOVING; break;
+    case GraphType::List: preferred = &preferences.LISTNAME; break;
+    case GraphType::Planet: preferred = &preferences.PLANET; break;
+    case GraphType::MeteorStream: preferred = &preferences.METEORSTREAM; break;
+    default: return {};
+    }
+    for (const QString& name : names)
+        if (name.trimmed() == preferred->trimmed())
+            return name;
+    return names.isEmpty() ? QString() : names.front();
+}
+
 QStringList ObjectNames(GraphType type, const QString& programFolder)
 {
     switch (type) {

@@ -18,6 +18,11 @@ void SetCurrentObjectName(data::Preferences& preferences, graph::GraphType type,
 // an object box.
 QStringList ObjectNames(graph::GraphType type, const QString& programFolder);
 
+// The object the box starts with when the user has chosen none of the type (a fresh installation):
+// the settings' preferred name (FIXED, MOVING, LISTNAME, PLANET, METEORSTREAM) when the box lists
+// it, else the box's first name; empty when the box lists nothing.
+QString PreselectedObjectName(const data::Preferences& preferences, graph::GraphType type, const QStringList& names);
+
 struct ObjectLoad {
     bool loaded = false;
     QString message; // why not, for the user; empty when nothing is to be said

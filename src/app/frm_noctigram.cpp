@@ -1,6 +1,7 @@
 #include "app/frm_noctigram.h"
 
 #include "app/current_object.h"
+#include "app/date_box.h"
 #include "app/frm_gen_stat.h"
 #include "app/frm_plan_stat.h"
 #include "app/graph_dates.h"
@@ -136,6 +137,16 @@ void frmNoctigram::BuildControls()
     connect(bar->txtFinish, &QLineEdit::editingFinished, this, [this] { JulianDateEdited(false); });
     connect(bar->chkSummer, &QCheckBox::toggled, this, &frmNoctigram::SummerToggled);
     connect(bar->cmdDrawGraph, &QPushButton::clicked, this, &frmNoctigram::DrawGraphPressed);
+    connect(bar, &app::InputBar::EnterPressed, this, &frmNoctigram::BoxEntered);
+    for (app::DateBox* box : {bar->dtpStart, bar->dtpFinish}) {
+        box->SetRules([this] { return DateRules(); });
+        connect(box, &app::DateBox::EnterPressed, this, [this, box] { MoveOnFrom(box); });
+    }
+    // The graph takes the focus from Tab or a click, for its paging keys; the wheel scrolls it
+    // wherever the pointer is over it or its bar.
+    picGraph_->setFocusPolicy(Qt::StrongFocus);
+    for (ui::PictureArea* picture : {picGraph_, picGraphHScroll_, picGraphVScroll_})
+        picture->installEventFilter(this);
     connect(bar->cmdChooseMask, &QPushButton::clicked, this, [this] { ShowNotAvailable(QStringLiteral("Altitude mask")); });
     connect(toolbar_, &app::Toolbar::Pressed, this, &frmNoctigram::ToolButtonPressed);
     ConnectScrollBar(picGraphHScroll_, app::ScrollOrientation::Horizontal);
@@ -269,6 +280,20 @@ void frmNoctigram::ClearFrame()
         picture->DrawingSurface().Cls();
 }
 
+void frmNoctigram::ShowGraphStale()
+{
+    ClearGraph();
+    ClearFrame();
+    // The old axis text goes with the graph, and the status line says what to do.
+    if (!picStatus_->isVisible())
+        return;
+    ui::ImageSurface& status = picStatus_->DrawingSurface();
+    status.SetPixelScale();
+    const QString hint = QStringLiteral("Press Draw Graph");
+    status.DrawText((status.ScaleWidth() - status.TextWidth(hint)) / 2,
+                    std::max(0.0, status.ScaleHeight() - status.TextHeight()) / 2, hint, Qt::black);
+}
+
 void frmNoctigram::ClearGraph()
 {
     for (ui::PictureArea* picture : {picGraph_, picGraphHScroll_, picGraphVScroll_})
@@ -316,6 +341,7 @@ void frmNoctigram::FocusDrawButton()
 void frmNoctigram::ShowMainControls()
 {
     toolbar_->Show(app::VisibleToolButtons(state_.Type, Working()));
+    ShowToggleStates();
     const ui::ClockReading now = ui::Clock::Now();
     const double nowJulian = app::JulianOfDate(now.utc.date()) + now.utc.time().msecsSinceStartOfDay() / 86400000.0;
     toolbar_->Button(app::ToolButton::Now)

@@ -53,6 +53,10 @@ public:
     void ShowMainControls() override;
     void RequestRepaint() override;
 
+signals:
+    // The graph of the table was painted (the first one ends the start-up benchmark).
+    void GraphPainted();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -73,7 +77,7 @@ private:
     void InitialiseDates();
     void LoadInputbarCombos();
     void LoadWhatCombo();
-    void SiteChosen();
+    bool SiteChosen();
     void TypeChosen();
     void ObjectChosen();
     void StartPicked();
@@ -82,6 +86,7 @@ private:
     void SummerToggled();
     void DateEdited(app::SelectionChange change);
     void DrawGraphPressed();
+    void ShowGraphStale();
     data::DateEntryRules DateRules() const;
     bool JulianEntry() const;
 
@@ -122,11 +127,18 @@ private:
     void ShowLunarDates();
     void LunarPointerMoved(double x, double y);
 
+    // The keyboard and the wheel (frm_noctigram_keys.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void BoxEntered(QWidget* box);
+    void MoveOnFrom(QWidget* box);
+    bool ScrollGraphTo(int value);
+
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
     void ToolButtonPressed(app::ToolButton button);
     void ShowNotAvailable(const QString& item);
     void ShowAbout();
+    void ShowToggleStates();
 
     data::PreferenceSet preferences_;
     graph::GraphState state_;

@@ -92,8 +92,10 @@ void frmNoctigram::ShowAbout()
 
 void frmNoctigram::ToolButtonPressed(ToolButton button)
 {
-    if (WorldShown() && WorldButtonPressed(button))
+    if (WorldShown() && WorldButtonPressed(button)) {
+        ShowToggleStates();
         return;
+    }
     switch (button) {
     case ToolButton::Dusk:
         state_.DuskShown = !state_.DuskShown;
@@ -107,6 +109,7 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
         break;
     case ToolButton::Grid:
         graph::ToggleGrid(state_, Working(), *this);
+        ShowToggleStates();
         return;
     case ToolButton::Week:
         LunarRowsChosen(calendar::LunarLayout::Week);
@@ -137,6 +140,31 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
         ShowNotAvailable(WithoutAccelerator(toolbar_->Button(button)->text()));
         return;
     }
+    ShowToggleStates();
     // Toggles redraw from the table; nothing is computed again.
     RedrawGraph();
+}
+
+void frmNoctigram::ShowToggleStates()
+{
+    if (WorldShown()) {
+        // The world map's own switches; of Day, Night and Map the one in force.
+        const world::WorldMapView& view = worldView_;
+        toolbar_->SetPressed(ToolButton::Dusk, view.DuskOn);
+        toolbar_->SetPressed(ToolButton::Moon, view.MoonOn);
+        toolbar_->SetPressed(ToolButton::Grid, view.GridOn);
+        toolbar_->SetPressed(ToolButton::WorldPolitical, view.PoliticalOn);
+        toolbar_->SetPressed(ToolButton::WorldMarkers, view.MarkersOn);
+        toolbar_->SetPressed(ToolButton::WorldDay, !view.MapOnly && view.DayMode);
+        toolbar_->SetPressed(ToolButton::WorldNight, !view.MapOnly && !view.DayMode);
+        toolbar_->SetPressed(ToolButton::WorldMap, view.MapOnly);
+        return;
+    }
+    toolbar_->SetPressed(ToolButton::Dusk, state_.DuskShown);
+    toolbar_->SetPressed(ToolButton::Moon, state_.MoonShown);
+    toolbar_->SetPressed(ToolButton::Mask, state_.MaskShown);
+    toolbar_->SetPressed(ToolButton::Grid, state_.GridShown);
+    for (ToolButton planet : {ToolButton::Mercury, ToolButton::Venus, ToolButton::Mars, ToolButton::Jupiter,
+                              ToolButton::Saturn, ToolButton::Uranus, ToolButton::Neptune})
+        toolbar_->SetPressed(planet, data::IsOn(*PlanetSwitch(Working(), planet)));
 }

@@ -126,6 +126,8 @@ void frmNoctigram::RepaintGraph()
     graph::PaintFrame(state_, Working(), *this);
     if (!graphPaintedWithFrame)
         graph::PaintGraph(state_, Working(), *this);
+    if (state_.EphemerisCurrent && picGraph_->isVisible())
+        emit GraphPainted();
 }
 
 void frmNoctigram::RedrawGraph()

@@ -1,5 +1,6 @@
 // The main window's selection: site, type, object and dates, and what each change makes stale.
 #include "app/current_object.h"
+#include "app/date_box.h"
 #include "app/frm_noctigram.h"
 #include "app/graph_dates.h"
 #include "app/input_bar.h"
@@ -131,27 +132,32 @@ void frmNoctigram::LoadWhatCombo()
     const GraphType type = graph::GraphTypeFromName(Working().CurrentType);
     box->clear();
     box->setEnabled(graph::HasChosenObject(type));
-    box->addItems(app::ObjectNames(type, Folder()));
+    const QStringList names = app::ObjectNames(type, Folder());
+    box->addItems(names);
+    if (app::CurrentObjectName(Working(), type).trimmed().isEmpty())
+        app::SetCurrentObjectName(Working(), type, app::PreselectedObjectName(Working(), type, names));
     SelectText(box, app::CurrentObjectName(Working(), type));
     lastObjectText_ = box->currentText();
 }
 
-void frmNoctigram::SiteChosen()
+bool frmNoctigram::SiteChosen()
 {
     const QString text = inputBar_->cboWhere->currentText();
     if (text == lastSiteText_)
-        return;
+        return true;
     const std::optional<data::Site> site = data::FindSite(Folder(), text);
     if (!site && !text.trimmed().isEmpty()) {
         ui::ShowMessage(QStringLiteral("Site not found"));
         state_.Site.SiteName.clear();
-        return;
+        return false;
     }
     lastSiteText_ = text;
     Working().CurrentSite = text.trimmed();
     state_.Site = graph::SetupSite(site.value_or(data::Site{}));
     app::Invalidate(state_, SelectionChange::Site);
-    DrawGraph();
+    // Drawn at once, for the dates that the boxes show.
+    DrawGraphPressed();
+    return true;
 }
 
 void frmNoctigram::TypeChosen()
@@ -179,7 +185,7 @@ void frmNoctigram::TypeChosen()
         StartWorldMap();
     RefreshInputbar();
     app::Invalidate(state_, SelectionChange::GraphType);
-    ClearGraph();
+    ShowGraphStale();
     SetCaption();
 }
 
@@ -198,24 +204,23 @@ void frmNoctigram::ObjectChosen()
     }
     lastObjectText_ = text;
     app::Invalidate(state_, SelectionChange::Object);
-    ClearGraph();
+    ShowGraphStale();
     SetCaption();
 }
 
 void frmNoctigram::DateEdited(SelectionChange change)
 {
     app::Invalidate(state_, change);
-    ClearGraph();
-    ClearFrame();
+    ShowGraphStale();
 }
 
+// Every step of a picker is taken, not only the first after a draw: a later change of type keeps
+// the dates that the boxes show.
 void frmNoctigram::StartPicked()
 {
     app::InputBar* bar = inputBar_;
     if (bar->dtpStart->date() > bar->dtpFinish->date())
         bar->dtpFinish->setDate(bar->dtpStart->date());
-    if (!state_.EphemerisCurrent)
-        return;
     const data::DateEntryResult start = data::ParseDateEntry(app::PickerDateText(bar->dtpStart->date()), DateRules());
     if (start.accepted())
         state_.StartDate = start.julian;
@@ -224,8 +229,6 @@ void frmNoctigram::StartPicked()
 
 void frmNoctigram::FinishPicked()
 {
-    if (!state_.EphemerisCurrent)
-        return;
     const data::DateEntryResult finish =
         data::ParseDateEntry(app::PickerDateText(inputBar_->dtpFinish->date()), DateRules());
     if (finish.accepted())
@@ -255,8 +258,7 @@ void frmNoctigram::JulianDateEdited(bool start)
 void frmNoctigram::SummerToggled()
 {
     StopWorldTimer();
-    if (state_.EphemerisCurrent)
-        DateEdited(SelectionChange::Summer);
+    DateEdited(SelectionChange::Summer);
 }
 
 void frmNoctigram::DrawGraphPressed()

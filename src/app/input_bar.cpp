@@ -1,16 +1,23 @@
 #include "app/input_bar.h"
 
+#include "app/date_box.h"
+
 #include "graph/rounding.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <array>
 
 namespace app {
 
@@ -46,12 +53,12 @@ public:
     }
 };
 
-QDateEdit* DatePicker(QWidget* parent, const char* name)
+bool IsEnter(const QEvent* event)
 {
-    auto* picker = Named(new QDateEdit(parent), name);
-    picker->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    picker->setCalendarPopup(true);
-    return picker;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -67,8 +74,8 @@ InputBar::InputBar(QWidget* parent)
       lblWhen(Named(new QLabel(QStringLiteral("When"), this), "lblWhen")),
       txtStart(Named(new QLineEdit(this), "txtStart")),
       txtFinish(Named(new QLineEdit(this), "txtFinish")),
-      dtpStart(DatePicker(this, "dtpStart")),
-      dtpFinish(DatePicker(this, "dtpFinish")),
+      dtpStart(Named(new DateBox(this, QStringLiteral(" Start date ")), "dtpStart")),
+      dtpFinish(Named(new DateBox(this, QStringLiteral(" Finish date ")), "dtpFinish")),
       dtpWorldTime(Named(new QDateTimeEdit(this), "dtpWorldTime")),
       chkSummer(Named(new QCheckBox(QStringLiteral("Summer"), this), "chkSummer")),
       cmdDrawGraph(Named(new QPushButton(QStringLiteral("&Draw Graph"), this), "cmdDrawGraph"))
@@ -89,16 +96,48 @@ InputBar::InputBar(QWidget* parent)
     auto* selectOnFocus = new SelectOnFocus(this);
     for (QLineEdit* edit : {txtStart, txtFinish, cboWhere->lineEdit()})
         edit->installEventFilter(selectOnFocus);
-    // Enter moves from the start to the finish and on to the draw button.
-    connect(txtStart, &QLineEdit::returnPressed, this, [this] {
-        (txtFinish->isVisible() ? static_cast<QWidget*>(txtFinish) : cmdDrawGraph)->setFocus();
-    });
-    connect(txtFinish, &QLineEdit::returnPressed, this, [this] { cmdDrawGraph->setFocus(); });
+    // Enter in a box moves on (the owner decides when): the boxes keep the key from their own use.
+    for (QWidget* box : {static_cast<QWidget*>(cboWhere), static_cast<QWidget*>(cboType),
+                         static_cast<QWidget*>(cboWhat), static_cast<QWidget*>(txtStart),
+                         static_cast<QWidget*>(txtFinish)})
+        box->installEventFilter(this);
+    if (cboWhere->lineEdit())
+        cboWhere->lineEdit()->installEventFilter(this);
     // A date picked from a calendar moves the focus on in the same way.
     connect(dtpStart->calendarWidget(), &QCalendarWidget::clicked, this, [this] {
-        (dtpFinish->isVisible() ? static_cast<QWidget*>(dtpFinish) : cmdDrawGraph)->setFocus();
+        if (QWidget* next = NextBox(dtpStart))
+            next->setFocus();
+        else
+            cmdDrawGraph->setFocus();
     });
     connect(dtpFinish->calendarWidget(), &QCalendarWidget::clicked, this, [this] { cmdDrawGraph->setFocus(); });
+}
+
+bool InputBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!IsEnter(event))
+        return QFrame::eventFilter(watched, event);
+    QWidget* box = watched == cboWhere->lineEdit() ? cboWhere : static_cast<QWidget*>(watched);
+    // An open list takes Enter as its choice.
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->view()->isVisible())
+        return false;
+    emit EnterPressed(box);
+    return true;
+}
+
+QWidget* InputBar::NextBox(const QWidget* box) const
+{
+    const std::array<QWidget*, 8> order{cboWhere, cboType, cboWhat, txtStart, dtpStart, txtFinish, dtpFinish, cmdDrawGraph};
+    const auto* at = std::find(order.begin(), order.end(), box);
+    if (at == order.end())
+        return nullptr;
+    const bool dateBox = at - order.begin() >= 3;
+    for (auto next = at + 1; next != order.end(); ++next) {
+        if (!(*next)->isVisible() || !(*next)->isEnabled())
+            continue;
+        return (dateBox && *next == cmdDrawGraph) ? nullptr : *next;
+    }
+    return nullptr;
 }
 
 InputBarDesign InputBar::Design(double twipsPerPixelX, double twipsPerPixelY) const

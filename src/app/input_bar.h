@@ -7,13 +7,14 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace app {
+
+class DateBox;
 
 class InputBar : public QFrame {
     Q_OBJECT
@@ -30,6 +31,10 @@ public:
     // per pixel.
     void Apply(const InputBarLayout& layout, bool julianEntry, double twipsPerPixelX, double twipsPerPixelY);
 
+    // Where Enter in `box` moves the focus: the next box shown and enabled, from left to right.
+    // nullptr when `box` is the last date box: Enter there draws the graph.
+    QWidget* NextBox(const QWidget* box) const;
+
     QLabel* lblWhere;
     QComboBox* cboWhere;
     QLabel* lblWhat;
@@ -39,11 +44,18 @@ public:
     QLabel* lblWhen;
     QLineEdit* txtStart;
     QLineEdit* txtFinish;
-    QDateEdit* dtpStart;
-    QDateEdit* dtpFinish;
+    DateBox* dtpStart;
+    DateBox* dtpFinish;
     QDateTimeEdit* dtpWorldTime;
     QCheckBox* chkSummer;
     QPushButton* cmdDrawGraph;
+
+signals:
+    // Enter in the site, type or object box or in a Julian date box; the box keeps the key.
+    void EnterPressed(QWidget* box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The widgets standing in a layout slot: the start and finish slots hold a text box or a picker.

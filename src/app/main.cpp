@@ -1,5 +1,6 @@
 // Noctigram: the darkness graph and its companions for one observing site.
 #include "app/command_line.h"
+#include "app/first_paint_exit.h"
 #include "app/frm_noctigram.h"
 #include "app/program_icon.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Noctigram"));
     QApplication::setWindowIcon(app::ProgramIcon());
     frmNoctigram window;
+    if (app::QuitAfterFirstPaintAsked(QApplication::arguments()))
+        app::QuitAfterFirstGraph(window);
     window.show();
     return QApplication::exec();
 }

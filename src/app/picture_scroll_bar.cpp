@@ -281,4 +281,20 @@ void ScrollMouseUp(ui::Surface& picture, PictureScrollBar& bar, double position)
     }
 }
 
+std::optional<int> ValueAfterKey(const PictureScrollBar& bar, int key)
+{
+    switch (key) {
+    case Qt::Key_PageUp: return bar.Value - bar.Direction * bar.LargeChange;
+    case Qt::Key_PageDown: return bar.Value + bar.Direction * bar.LargeChange;
+    case Qt::Key_Home: return bar.Min + bar.LargeChange;
+    case Qt::Key_End: return bar.Max;
+    default: return std::nullopt;
+    }
+}
+
+int ValueAfterWheel(const PictureScrollBar& bar, int notches)
+{
+    return bar.Value + bar.Direction * notches * std::max(WheelLines, std::abs(bar.LargeChange) / 10);
+}
+
 } // namespace app

@@ -8,6 +8,8 @@
 // horizontal bar, y for the vertical one; everything else is the same for both.
 #include <QColor>
 
+#include <optional>
+
 namespace ui {
 class Surface;
 }
@@ -73,5 +75,14 @@ void ScrollDragTo(ui::Surface& picture, PictureScrollBar& bar, double position);
 void ScrollMouseDown(ui::Surface& picture, PictureScrollBar& bar, double position);
 void ScrollMouseMove(ui::Surface& picture, PictureScrollBar& bar, double position);
 void ScrollMouseUp(ui::Surface& picture, PictureScrollBar& bar, double position);
+
+// The keyboard and the wheel work the bar as its buttons do. The value after a paging key: Page Up
+// and Page Down a page back and on, Home the first page, End the last; nothing for another key.
+std::optional<int> ValueAfterKey(const PictureScrollBar& bar, int key);
+// The value after the wheel turned `notches` towards the user (later days; negative: earlier): a
+// tenth of a page a notch, at least WheelLines.
+inline constexpr int WheelNotch = 120; // the wheel's delta of one notch
+inline constexpr int WheelLines = 3;
+int ValueAfterWheel(const PictureScrollBar& bar, int notches);
 
 } // namespace app

@@ -22,7 +22,8 @@ Toolbar::Toolbar(QWidget* parent) : QObject(parent)
     for (int i = 0; i < ToolButtonCount; ++i) {
         auto* button = new QPushButton(parent);
         button->setObjectName(QLatin1String(ButtonNames[i]));
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reachable with Tab; a click leaves the focus where the user was typing.
+        button->setFocusPolicy(Qt::TabFocus);
         button->hide();
         const auto which = static_cast<ToolButton>(i);
         connect(button, &QPushButton::clicked, this, [this, which] { emit Pressed(which); });
@@ -53,6 +54,13 @@ void Toolbar::Show(const ToolButtonSet& visible)
 {
     for (int i = 0; i < ToolButtonCount; ++i)
         buttons_[i]->setVisible(placed_[i] && visible[i]);
+}
+
+void Toolbar::SetPressed(ToolButton button, bool on)
+{
+    QPushButton* toggle = Button(button);
+    toggle->setCheckable(true);
+    toggle->setChecked(on);
 }
 
 void Toolbar::HideAll()

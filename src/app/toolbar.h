@@ -28,6 +28,8 @@ public:
     // Shows the placed buttons that `visible` names and hides every other.
     void Show(const ToolButtonSet& visible);
     void HideAll();
+    // A toggle shows its state: pressed while on.
+    void SetPressed(ToolButton button, bool on);
 
 signals:
     void Pressed(ToolButton button);

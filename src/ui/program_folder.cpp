@@ -63,8 +63,12 @@ int SeedProgramFolder(const QString& shippedFolder, const QString& userFolder)
         const QString target = QDir(userFolder).filePath(file.fileName());
         if (QFileInfo::exists(target))
             continue;
-        if (QFile::copy(file.filePath(), target))
-            ++copied;
+        if (!QFile::copy(file.filePath(), target))
+            continue;
+        // A copy keeps the read-only bits of an installed file; the user's own copy is the user's to change.
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadUser | QFileDevice::WriteUser);
+        ++copied;
     }
     return copied;
 }

@@ -19,7 +19,8 @@ QString ChooseProgramFolder(const QString& executableFolder, bool executableFold
 
 // Copies every shipped file (a plain file that is not a program) of `shippedFolder` into
 // `userFolder` unless a file of that name is already there: files the user has changed are
-// never overwritten. Returns the number of files copied.
+// never overwritten. The copies are readable and writable by their owner whatever the shipped
+// files' permissions. Returns the number of files copied.
 int SeedProgramFolder(const QString& shippedFolder, const QString& userFolder);
 
 // Whether the program may create files in `folder` (tried, not guessed from permissions).

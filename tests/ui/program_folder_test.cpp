@@ -51,6 +51,18 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationSeedsAPerUserFolderOnce)
     EXPECT_EQ(ui::SeedProgramFolder(bin(), user()), 1);
 }
 
+TEST_F(ProgramFolderTest, TheUsersCopyOfAReadOnlyInstallationIsWritable)
+{
+    for (const char* name : {"bin/SKY.DAT", "bin/Noctihelp.html"})
+        QFile::setPermissions(root.file(QLatin1String(name)), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_EQ(ui::ChooseProgramFolder(bin(), false, user()), user());
+    for (const char* name : {"SKY.DAT", "Noctihelp.html"}) {
+        QFile copy(QDir(user()).filePath(QLatin1String(name)));
+        EXPECT_TRUE(copy.permissions() & QFile::WriteOwner) << name;
+        EXPECT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Append)) << name;
+    }
+}
+
 TEST_F(ProgramFolderTest, WritabilityIsTried)
 {
     EXPECT_TRUE(ui::IsWritableFolder(bin()));

@@ -41,9 +41,8 @@ std::optional<Margins> MarginsFor(GraphType type, bool landscape, const data::Pr
     margins.textBand = RoundInt(2.4 * m.charHeight);
     margins.left = landscape ? 4 * m.charWidth : 7 * m.charWidth;
     margins.right = landscape ? 5 * m.charWidth : RoundInt(7.5 * m.charWidth);
-    if (type == GraphType::AllPlanets)
-        margins.legend = RoundInt(m.charHeight / 2);
-    else if (data::IsOn(preferences.USEOBJECTCOLOUR) && MaskOtherThanHaze(preferences))
+    // The planets' names are written as large as the axis labels, or they cannot be read.
+    if (type == GraphType::AllPlanets || (data::IsOn(preferences.USEOBJECTCOLOUR) && MaskOtherThanHaze(preferences)))
         margins.legend = m.charHeight + 2 * m.twipsPerPixelY;
     return margins;
 }
@@ -62,7 +61,9 @@ void SetTextBands(GraphGeometry& g, GraphType type, const FrameLayout& layout, c
     TextBands& text = g.Text;
     const double statusHeight = layout.status.height;
     text.StatusGapPixels = RoundInt(1.5 * statusHeight / m.twipsPerPixelY);
-    text.LegendPixels = RoundInt(margins.legend / m.twipsPerPixelY) * (type == GraphType::AllPlanets ? 3 : 1);
+    // On paper the planets' legend keeps its strip of three half lines of text.
+    text.LegendPixels = type == GraphType::AllPlanets ? 3 * RoundInt(m.charHeight / 2 / m.twipsPerPixelY)
+                                                      : RoundInt(margins.legend / m.twipsPerPixelY);
     const int textGap = RoundInt(1.2 * margins.textBand / m.twipsPerPixelY);
     text.StatusPixels = RoundInt(statusHeight / m.twipsPerPixelY);
     text.FrameLeftPixel = RoundInt(-layout.graph.left / m.twipsPerPixelX);

@@ -73,6 +73,9 @@ bool RequestGraph(GraphState& state, const data::Preferences& preferences, const
         }
         finish = *finishRead;
     }
+    // Dates read from the boxes that differ from those of the table make it stale, however they got there.
+    if (*start != state.StartDate || finish != state.FinishDate)
+        state.EphemerisCurrent = false;
     state.StartDate = *start;
     state.FinishDate = finish;
 

@@ -21,10 +21,11 @@ QString Whole(double value)
     return QString::number(std::lround(value));
 }
 
-// The magnitude rounded down, allowing for the dust of a conversion from radians.
+// The magnitude as a whole number of degrees, rounded to the nearest as in the long form: the
+// radians of a twilight setting come back a hair short of their degrees (-17.99998).
 QString Magnitude(double value)
 {
-    return QString::number(static_cast<long>(std::floor(std::fabs(value) + 1e-9)));
+    return QString::number(std::lround(std::fabs(value)));
 }
 
 QString MaskText(int stage, const BandLegendSubject& s)

@@ -96,6 +96,17 @@ TEST(PositionFrameControls, LegendOnlyForAColouredMaskOtherThanHaze)
     }
 }
 
+TEST(PositionFrameControls, ThePlanetsLegendHoldsALineOfAxisText)
+{
+    data::Preferences preferences = Defaults("All Planets");
+    GraphState state = StateFor(preferences, 2460645.5, 2460675.5);
+    const FrameLayout layout = PositionFrameControls(state, preferences, 12000, 9000, Metrics);
+    ASSERT_TRUE(layout.legendShown);
+    EXPECT_DOUBLE_EQ(layout.legend.height, 240 + 30);
+    // Paper keeps its strip of three half lines: 3 x round(120 / 15).
+    EXPECT_EQ(state.Geometry.Text.LegendPixels, 24);
+}
+
 TEST(PositionFrameControls, NoDivisionByZeroForUnusableSizes)
 {
     const struct {

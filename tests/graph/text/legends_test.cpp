@@ -232,6 +232,25 @@ TEST(BandLegend, WordingOfEachStage)
     }
 }
 
+// Every form writes the limits as the same whole degrees, rounded to the nearest: the radians of
+// a setting come back a hair either side of their degrees.
+TEST(BandLegend, EveryStageRoundsTheLimitsToTheNearestDegree)
+{
+    for (const double night : {-17.99998, -18.0000000001, -18.4}) {
+        BandLegendSubject subject = Subject(true, true, true);
+        subject.nightDegrees = night;
+        subject.duskDegrees = -11.99999;
+        for (int stage = 1; stage <= 5; ++stage) {
+            const BandLegendTexts texts = BandLegendStage(stage, subject);
+            EXPECT_TRUE(texts.night.contains(QStringLiteral("-18"))) << night << " stage " << stage << ": "
+                                                                    << texts.night.toStdString();
+            if (stage < 5)
+                EXPECT_TRUE(texts.dusk.contains(QStringLiteral("-12"))) << "stage " << stage << ": "
+                                                                       << texts.dusk.toStdString();
+        }
+    }
+}
+
 TEST(BandLegend, ShortensUntilHalfTheNightAndTheWiderSideFitHalfTheLine)
 {
     // Room: half the width less nine blanks, for half the centre text and the wider side text.
