@@ -244,9 +244,10 @@ TEST(BandLegend, EveryStageRoundsTheLimitsToTheNearestDegree)
             const BandLegendTexts texts = BandLegendStage(stage, subject);
             EXPECT_TRUE(texts.night.contains(QStringLiteral("-18"))) << night << " stage " << stage << ": "
                                                                     << texts.night.toStdString();
-            if (stage < 5)
+            if (stage < 5) {
                 EXPECT_TRUE(texts.dusk.contains(QStringLiteral("-12"))) << "stage " << stage << ": "
                                                                        << texts.dusk.toStdString();
+            }
         }
     }
 }
