@@ -53,7 +53,7 @@ ObjectLoad LoadFixedObject(graph::GraphState& state, const QString& name, const 
     if (!position)
         return NotFound("Fixed object not found");
     state.Fixed = {object->name.trimmed(), position->rightAscension, position->declination,
-                   data::FixedObjectEquinox(*object)};
+                   data::FixedObjectEquinox(*object), object->magnitude};
     return {true, {}};
 }
 

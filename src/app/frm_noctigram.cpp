@@ -153,6 +153,7 @@ void frmNoctigram::BuildControls()
     ConnectScrollBar(picGraphVScroll_, app::ScrollOrientation::Vertical);
     connect(picGraph_, &ui::PictureArea::MouseMoved, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { LunarPointerMoved(x, y); });
+    ConnectPointer();
 
     repaintTimer_.setSingleShot(true);
     repaintTimer_.setInterval(0);

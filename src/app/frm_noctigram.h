@@ -8,14 +8,19 @@
 #include "app/tool_button.h"
 #include "calendar/lunar/lunar_status.h"
 #include "data/date_entry.h"
+#include "data/horizon_file.h"
 #include "data/preferences_set.h"
 #include "graph/layout/frame_layout.h"
 #include "graph/layout/graph_state.h"
 #include "graph/run/graph_host.h"
+#include "graph/text/pointer_status.h"
+#include "sky/moment/sky_moment.h"
 #include "world/world_map_view.h"
 
 #include <QMainWindow>
 #include <QTimer>
+
+#include <optional>
 
 class QAction;
 
@@ -133,6 +138,18 @@ private:
     void MoveOnFrom(QWidget* box);
     bool ScrollGraphTo(int value);
 
+    // The pointer over the graph, clicks and "Now" (frm_noctigram_pointer.cpp).
+    void ConnectPointer();
+    QPointF GraphPoint(double x, double y);
+    bool StatusNarrow();
+    std::optional<sky::MomentTexts> MomentTextsAt(double moment, int record);
+    void GraphPointerMoved(double x, double y);
+    void GraphReleased(double x, double y);
+    void GeneralStatus();
+    void PaintStatus();
+    void NowPressed();
+    void OpenClickView(double moment, int record);
+
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
     void ToolButtonPressed(app::ToolButton button);
@@ -174,4 +191,11 @@ private:
     world::WorldMapView worldView_;
     QTimer tmrWorld_;     // the world map's "Now": the present every minute
     int busyDepth_ = 0;
+
+    // The pointer and the click.
+    bool clickInProgress_ = false; // a click is handled and its window is open: pointer events wait
+    bool pointerOnGraph_ = false;  // the status line names the moment under the pointer
+    bool clickRightHalf_ = false;  // the last click lay in the right half of the graph
+    graph::PointerStatusTexts pointerTexts_;
+    data::HorizonAltitudes horizon_{}; // the site's custom horizon, loaded at each click
 };

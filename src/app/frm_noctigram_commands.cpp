@@ -123,6 +123,9 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
     case ToolButton::Dates:
         ShowLunarDates();
         return;
+    case ToolButton::Now:
+        NowPressed();
+        return;
     case ToolButton::Mercury:
     case ToolButton::Venus:
     case ToolButton::Mars:

@@ -35,6 +35,7 @@ struct FixedObjectChoice {
     double rightAscension = 0; // radians, mean equinox of `equinox`
     double declination = 0;    // radians
     double equinox = 2000;     // year; below 100 means 2000
+    double magnitude = -100;   // -100 or less: unknown
 };
 
 // The loaded site, in the units of SITES.DAT.

@@ -1,5 +1,6 @@
 #include "batch/drawing/drawing_commands.h"
 
+#include "batch/drawing/altaz_command.h"
 #include "batch/drawing/phase_table_command.h"
 #include "batch/drawing/render_command.h"
 #include "batch/drawing/world_commands.h"
@@ -13,6 +14,7 @@ const CommandHandlers& AllHandlers()
         all.emplace("render", RenderCommand);
         all["phases"] = PhasesOrTableCommand;
         all.emplace("world-status", WorldStatusCommand);
+        all.emplace("altaz", AltazCommand);
         return all;
     }();
     return handlers;

@@ -1,0 +1,194 @@
+// The main window's pointer over the graph, its clicks and "Now": the moment under the pointer in
+// the status line, and the window of the moment that CLICKONGRAPH names.
+#include "app/click_moment_source.h"
+#include "app/frm_altaz.h"
+#include "app/frm_noctigram.h"
+#include "app/graph_dates.h"
+#include "astro/constants.h"
+#include "data/horizon_file.h"
+#include "graph/text/band_legend.h"
+#include "graph/layout/frame_metrics.h"
+#include "graph/layout/graph_setup.h"
+#include "graph/layout/graph_site.h"
+#include "graph/run/paint_graph.h"
+#include "graph/layout/pointer_moment.h"
+#include "sky/moment/moment_texts.h"
+#include "ui/clock.h"
+#include "ui/modal_window.h"
+#include "ui/picture_area.h"
+#include "ui/windows_colour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The present day stands this many lines after the start of the section that "Now" moves to.
+constexpr int NowLinesBeforeEnd = 10;
+
+bool TakesMomentFromTable(graph::GraphType type)
+{
+    return graph::IsObjectTimetable(type) || type == graph::GraphType::AllPlanets;
+}
+
+} // namespace
+
+void frmNoctigram::ConnectPointer()
+{
+    connect(picGraph_, &ui::PictureArea::MouseMoved, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) { GraphPointerMoved(x, y); });
+    connect(picGraph_, &ui::PictureArea::MouseReleased, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { GraphReleased(x, y); });
+    for (ui::PictureArea* picture : {picFrame_, picStatus_, picLegend_})
+        connect(picture, &ui::PictureArea::MouseMoved, this, [this] {
+            if (pointerOnGraph_)
+                GeneralStatus();
+        });
+}
+
+QPointF frmNoctigram::GraphPoint(double x, double y)
+{
+    // The picture reports the pointer in whatever scale was set last; the graph's own is wanted.
+    ui::ImageSurface& surface = picGraph_->DrawingSurface();
+    const QPointF device = surface.ToDevice(x, y);
+    graph::SetGraphScale(surface, state_.Geometry);
+    return surface.FromDevice(device.x(), device.y());
+}
+
+bool frmNoctigram::StatusNarrow()
+{
+    return graph::PointerStatusNarrow(picFrame_->width(), picStatus_->DrawingSurface().TextWidth(QStringLiteral("a")));
+}
+
+std::optional<sky::MomentTexts> frmNoctigram::MomentTextsAt(double moment, int record)
+{
+    const std::optional<sky::MomentSource> source = app::ClickMomentSource(state_, Working(), StatusNarrow());
+    if (!source || !sky::MomentRecordUsable(*source, record))
+        return std::nullopt;
+    const double recordDay = state_.Type == graph::GraphType::AllPlanets ? state_.Planets.table[record].julianDay
+                                                                          : state_.Run.table[record].julianDay;
+    sky::MomentClock clock;
+    clock.moment = moment;
+    clock.timeOfDay = moment - recordDay;
+    clock.hoursFromUt = source->hoursFromUt;
+    clock.summerTime = source->summerTime;
+    clock.narrow = source->narrow;
+    return sky::MakeMomentTexts(clock);
+}
+
+void frmNoctigram::GraphPointerMoved(double x, double y)
+{
+    if (state_.Loading || clickInProgress_ || state_.GraphPainting || !state_.EphemerisCurrent ||
+        !TakesMomentFromTable(state_.Type) || !state_.Geometry.Drawable())
+        return;
+    const QPointF point = GraphPoint(x, y);
+    if (!graph::PointerInsideGraph(state_.Geometry, point.x(), point.y()))
+        return;
+    const double zone = graph::SetStandardTime(state_.Site).zoneHours;
+    const double moment = graph::MomentAtPoint(state_.Geometry, zone, point.x(), point.y());
+    const std::optional<sky::MomentTexts> texts = MomentTextsAt(moment, graph::MomentRecordOf(state_.Geometry, moment));
+    if (!texts)
+        return;
+    pointerTexts_ = {texts->weekday, texts->localDate, texts->localTime, data::IsOn(Working().USESUMMERTIME)};
+    pointerOnGraph_ = true;
+    PaintStatus();
+}
+
+void frmNoctigram::GeneralStatus()
+{
+    pointerOnGraph_ = false;
+    PaintStatus();
+}
+
+void frmNoctigram::PaintStatus()
+{
+    if (state_.Loading || state_.DialogOpen)
+        return;
+    picStatus_->DrawingSurface().Cls();
+    if (!state_.EphemerisCurrent || !TakesMomentFromTable(state_.Type))
+        return;
+    if (pointerOnGraph_)
+        graph::PointerStatus(picStatus_->DrawingSurface(), pointerTexts_, StatusNarrow());
+    else
+        graph::BandLegend({state_, Working(), Pictures()});
+}
+
+void frmNoctigram::GraphReleased(double x, double y)
+{
+    if (state_.Loading || clickInProgress_ || !state_.EphemerisCurrent || !TakesMomentFromTable(state_.Type) ||
+        !state_.Geometry.Drawable())
+        return;
+    const QPointF point = GraphPoint(x, y);
+    if (!graph::ClickOnGraph(state_.Geometry, point.x(), point.y()))
+        return;
+    const double zone = graph::SetStandardTime(state_.Site).zoneHours;
+    const double moment = graph::MomentAtPoint(state_.Geometry, zone, point.x(), point.y());
+    const int record = graph::MomentRecordOf(state_.Geometry, moment);
+    if (!MomentTextsAt(moment, record))
+        return;
+    const graph::ClickPlace place = graph::ClickPlaceAt(state_.Geometry, point.x(), point.y());
+    clickInProgress_ = true;
+    graph::ClickMark(picGraph_->DrawingSurface(), state_.Geometry, place, ui::ColourFromWindowsRgb(Working().CLICKCOLOUR));
+    clickRightHalf_ = place.rightHalf;
+    OpenClickView(moment, record);
+    clickInProgress_ = false;
+}
+
+void frmNoctigram::NowPressed()
+{
+    if (!state_.EphemerisCurrent || !TakesMomentFromTable(state_.Type))
+        return;
+    const QDateTime utc = ui::Clock::Now().utc;
+    const double moment =
+        app::JulianOfDate(utc.date()) + utc.time().hour() / 24.0 + utc.time().minute() / 1440.0;
+    const int record = graph::MomentRecordOf(state_.Geometry, moment);
+    // A window left open past the finish date must not read beyond the table.
+    if (!MomentTextsAt(moment, record))
+        return;
+    graph::GraphGeometry& g = state_.Geometry;
+    if (moment < g.SectionStart || moment > g.SectionEnd) {
+        // The present goes near the start of the section, so that the coming nights show.
+        g.SectionEnd = std::min(std::floor(moment + 0.5001) + g.VisibleDays - NowLinesBeforeEnd, state_.GraphFinish);
+        state_.FrameRepaintPending = true;
+        ApplyLayout(graph::PositionFrameControls(state_, Working(), picFrame_->width() * TwipsPerPixelX(),
+                                                 picFrame_->height() * TwipsPerPixelY(),
+                                                 graph::MeasureFrameMetrics(picFrame_->DrawingSurface())));
+        picGraph_->DrawingSurface().Cls();
+        state_.FrameClearPending = true;
+        RepaintGraph();
+    }
+    clickInProgress_ = true;
+    OpenClickView(moment, record);
+    clickInProgress_ = false;
+}
+
+void frmNoctigram::OpenClickView(double moment, int record)
+{
+    const std::optional<sky::MomentSource> source = app::ClickMomentSource(state_, Working(), StatusNarrow());
+    if (!source)
+        return;
+    const std::optional<sky::SkyMoment> sky = sky::MomentAt(*source, moment, record);
+    if (!sky)
+        return;
+    if (const auto horizon = data::LoadHorizon(Folder(), state_.Site.SiteName))
+        horizon_ = *horizon;
+
+    AltazSettings settings;
+    settings.clickCoords = Working().CLICKCOORDS;
+    settings.visibility = {sky->latitude, horizon_, double(Working().HAZE)};
+    using ui::ColourFromWindowsRgb;
+    settings.sky = {ColourFromWindowsRgb(Working().DAYCOLOUR),
+                    ColourFromWindowsRgb(Working().DUSKCOLOUR),
+                    ColourFromWindowsRgb(Working().TWILIGHTCOLOUR),
+                    ColourFromWindowsRgb(Working().NIGHTCOLOUR),
+                    state_.Twilight.night * astro::RadToDeg,
+                    state_.Twilight.dusk * astro::RadToDeg,
+                    state_.DuskShown};
+    settings.ownerFrame = frameGeometry();
+    settings.clickRightHalf = clickRightHalf_;
+
+    // "Horizon", "Zenith" and "World" name windows of their own; until they exist, and for any
+    // other value, the altitude and azimuth window shows the moment.
+    frmAltaz altaz(*sky, settings, this);
+    ui::ExecModal(altaz);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// PointerStatus: the status line while the pointer is over the graph, naming the local weekday,
+// date and time of the moment under it.
+#include <QString>
+
+namespace ui {
+class Surface;
+}
+
+namespace graph {
+
+struct PointerStatusTexts {
+    QString weekday;   // "dddd", or "ddd" when narrow
+    QString localDate; // "yyyy-mmm-dd"
+    QString localTime; // "hh:nn"
+    bool summerTime = false;
+};
+
+// The status line is narrow when picFrame is narrower than 45 widths of "a" (in the status
+// picture's font).
+bool PointerStatusNarrow(double frameWidthPixels, double widthOfA);
+
+// Clears the status picture and writes the texts at a, then 6 a, 18 a, 23 a (narrow) or 13 a,
+// 28 a, 34 a (wide); the zone word is "Summer time" or "Local time" ("Summer ", "Local " narrow).
+void PointerStatus(ui::Surface& status, const PointerStatusTexts& texts, bool narrow);
+
+} // namespace graph

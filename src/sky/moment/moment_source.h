@@ -1,0 +1,56 @@
+#pragma once
+// What a moment is taken from: the tables of the graph's last run, the site and the chosen objects.
+// The main window fills it from its graph state; the batch tool from its own run.
+#include "astro/all_planets_run.h"
+#include "astro/daily_ephemeris.h"
+#include "astro/meteor_stream.h"
+#include "astro/orbital_elements.h"
+#include "astro/planet_tables.h"
+#include "sky/moment/sky_moment.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace sky {
+
+struct MomentSource {
+    MomentSubject subject = MomentSubject::Moon;
+    // The run's table: record k holds the day GraphStart - 2 + k. "All Planets" reads `planets`.
+    const std::vector<astro::DailyEphemeris>* daily = nullptr;
+    const std::vector<astro::PlanetEphemeris>* planets = nullptr;
+
+    QString siteName;
+    double latitudeDeg = 0;      // north positive
+    double westLongitudeDeg = 0; // west positive
+    double hoursFromUt = 0;      // east positive
+    bool summerTime = false;     // USESUMMERTIME
+    bool narrow = false;         // the main window is narrow: short weekday
+
+    QString objectName;          // the fixed or moving object, planet or stream
+    double fixedMagnitude = NoMomentValue;
+    double rangeMiddle = 0;      // (GraphStart + GraphFinish) / 2: the equinox of a fixed object's place
+    char movingStyle = 'C';      // astro::CometStyle or astro::MinorPlanetStyle
+    double absoluteMagnitude = NoMomentValue; // H
+    double magnitudeConstant = -1;            // G or K
+    astro::Planet planet = astro::Planet::Mercury;
+    astro::MeteorStream stream;
+
+    std::int32_t clickColour = 0;                     // CLICKCOLOUR
+    std::array<bool, astro::PlanetTotal> planetShown{}; // "All Planets": the display flags
+    std::array<std::int32_t, astro::PlanetTotal> planetColours{}; // MERCURYCOLOUR .. NEPTUNECOLOUR
+};
+
+// Whether a record has its neighbours in the table (1 to the table's upper bound less 1) and all
+// three were filled by the run.
+bool MomentRecordUsable(const MomentSource& source, int record);
+
+// The moment filled from the table record the graph picked for it (record k holds the day
+// GraphStart - 2 + k): the texts, the Sun, the Moon and the objects of the
+// subject. Nothing when the record is not usable.
+std::optional<SkyMoment> MomentAt(const MomentSource& source, double moment, int record);
+
+} // namespace sky
