@@ -42,6 +42,8 @@ public:
     const graph::GraphState& GraphState() const { return state_; }
     const data::PreferenceSet& Preferences() const { return preferences_; }
     const app::PictureScrollBar& ScrollBar(app::ScrollOrientation orientation) const;
+    // What the status line shows of the moment under the pointer, while it does.
+    std::optional<graph::PointerStatusTexts> PointerStatusShown() const;
 
     // graph::GraphHost
     graph::GraphPictures Pictures() override;

@@ -46,6 +46,11 @@ void frmNoctigram::ConnectPointer()
         });
 }
 
+std::optional<graph::PointerStatusTexts> frmNoctigram::PointerStatusShown() const
+{
+    return pointerOnGraph_ ? std::optional(pointerTexts_) : std::nullopt;
+}
+
 QPointF frmNoctigram::GraphPoint(double x, double y)
 {
     // The picture reports the pointer in whatever scale was set last; the graph's own is wanted.

@@ -46,8 +46,6 @@ TEST_F(MainWindowTest, WindowsOfLaterVersionsSayTheyAreNotAvailableYet)
     EXPECT_EQ(messages.LastText(), QStringLiteral("Preferences is not available yet"));
     Child<QAction>("mnuSiteDetails")->trigger();
     EXPECT_EQ(messages.LastText(), QStringLiteral("Site Details is not available yet"));
-    Child<QPushButton>("cmdNow")->click();
-    EXPECT_EQ(messages.LastText(), QStringLiteral("Now is not available yet"));
     EXPECT_TRUE(State().EphemerisCurrent);
 }
 

@@ -1,0 +1,202 @@
+// The pointer over the graph, clicks and "Now", end to end in the main window: the status line's
+// moment, the window each CLICKONGRAPH value opens and what it shows.
+#include "app/frm_altaz.h"
+#include "astro/calendar.h"
+#include "graph/layout/graph_geometry.h"
+#include "graph/layout/graph_site.h"
+#include "main_window_fixture.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using apptest::MainWindowTest;
+
+double JulianOf(const QDate& date)
+{
+    return astro::DateToJulian({date.year(), date.month(), date.day()});
+}
+
+class ClickViewTest : public MainWindowTest {
+protected:
+    ClickViewTest()
+    {
+        modals.SetHandler([this](QDialog& dialog) {
+            if (auto* progress = qobject_cast<frmGenStat*>(&dialog)) {
+                ++runs;
+                return progress->RunNow();
+            }
+            opened.push_back(dialog.objectName());
+            if (auto* altaz = qobject_cast<frmAltaz*>(&dialog)) {
+                rows.clear();
+                for (int r = 0; r < altaz->RowCount(); ++r)
+                    rows.push_back(altaz->RowTexts(r));
+                caption = altaz->windowTitle();
+            }
+            return int(QDialog::Rejected);
+        });
+    }
+
+    // Draws the type at the site for the dates.
+    void Draw(const QString& type, const QString& site, QDate from, QDate to)
+    {
+        Choose("cboType", type);
+        Choose("cboWhere", site);
+        Child<QDateEdit>("dtpStart")->setDate(from);
+        Child<QDateEdit>("dtpFinish")->setDate(to);
+        Child<QPushButton>("cmdDrawGraph")->click();
+        Settle();
+        ASSERT_TRUE(State().EphemerisCurrent);
+    }
+
+    // The picture's coordinates of a Julian day (UT) on the graph: its line and hour.
+    QPointF PointOf(double moment) const
+    {
+        const graph::GraphGeometry& g = State().Geometry;
+        const double zone = graph::SetStandardTime(State().Site).zoneHours;
+        double line = std::floor(moment - g.SectionStart);
+        double hour = (moment - g.SectionStart - line) * 24 + zone;
+        // The line whose hours reach the moment: night lines run past midnight.
+        while (hour < g.FirstHour) {
+            hour += 24;
+            line -= 1;
+        }
+        while (hour > g.LastHour) {
+            hour -= 24;
+            line += 1;
+        }
+        const double day = line * g.LinePixels + g.LinePixels / 2.0;
+        const double time = (hour - g.FirstHour) * g.HourPixels;
+        return g.Landscape ? QPointF(day, time) : QPointF(time, day);
+    }
+
+    // The pointer's event as the picture reports it, in the graph's coordinates.
+    void Pointer(QPointF point, bool release)
+    {
+        ui::PictureArea* picture = Child<ui::PictureArea>("picGraph");
+        graph::SetGraphScale(picture->DrawingSurface(), State().Geometry);
+        if (release)
+            emit picture->MouseReleased(Qt::LeftButton, {}, point.x(), point.y());
+        else
+            emit picture->MouseMoved(Qt::NoButton, {}, point.x(), point.y());
+        Settle();
+    }
+
+    std::vector<QString> opened;
+    std::vector<QStringList> rows;
+    QString caption;
+};
+
+TEST_F(ClickViewTest, StatusLineNamesTheLocalMomentUnderThePointer)
+{
+    WriteSettings({{"USESUMMERTIME", "0"}});
+    Start();
+    Draw(QStringLiteral("Sun"), QStringLiteral("Oslo"), QDate(2026, 3, 1), QDate(2026, 4, 30));
+    // 21:30 UT on 10 March is 22:30 on Oslo's clock, a Tuesday.
+    const double moment = JulianOf(QDate(2026, 3, 10)) + 21.5 / 24;
+    Pointer(PointOf(moment), false);
+    const std::optional<graph::PointerStatusTexts> shown = window->PointerStatusShown();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->localDate, QStringLiteral("2026-Mar-10"));
+    EXPECT_EQ(shown->localTime.left(3), QStringLiteral("22:"));
+    EXPECT_TRUE(shown->weekday.startsWith(QStringLiteral("Tue"))) << shown->weekday.toStdString();
+    EXPECT_FALSE(shown->summerTime);
+    // Off the graph the status line explains the bands again.
+    emit Child<ui::PictureArea>("picFrame")->MouseMoved(Qt::NoButton, {}, 1, 1);
+    EXPECT_FALSE(window->PointerStatusShown());
+}
+
+TEST_F(ClickViewTest, SummerTimeMovesTheLocalClockByAnHour)
+{
+    WriteSettings({{"USESUMMERTIME", "-1"}});
+    Start();
+    Draw(QStringLiteral("Moon"), QStringLiteral("Oslo"), QDate(2026, 6, 1), QDate(2026, 7, 31));
+    Pointer(PointOf(JulianOf(QDate(2026, 6, 20)) + 21.5 / 24), false);
+    const std::optional<graph::PointerStatusTexts> shown = window->PointerStatusShown();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->localTime.left(3), QStringLiteral("23:"));
+    EXPECT_TRUE(shown->summerTime);
+}
+
+TEST_F(ClickViewTest, EveryClickSettingOpensTheWindowOfThatMoment)
+{
+    // London at midnight UT of the June solstice: the Sun 15.1 degrees below the north point.
+    for (const char* setting : {"AltAz", "Horizon", "Zenith", "World", "Anything"}) {
+        WriteSettings({{"CLICKONGRAPH", setting}, {"CLICKCOORDS", "AltAz"}});
+        Start();
+        Draw(QStringLiteral("Sun"), QStringLiteral("London"), QDate(2024, 6, 1), QDate(2024, 7, 15));
+        opened.clear();
+        Pointer(PointOf(JulianOf(QDate(2024, 6, 21))), true);
+        ASSERT_EQ(opened.size(), 1u) << setting;
+        // The zenith chart, the horizon view and the world map window are not built yet: the
+        // altitude and azimuth window stands in for them.
+        EXPECT_EQ(opened[0], QStringLiteral("frmAltaz")) << setting;
+        ASSERT_EQ(rows.size(), 1u) << "a Sun graph lists the Sun alone";
+        EXPECT_EQ(rows[0][0], QStringLiteral("Sun "));
+        const double altitude = rows[0][1].toDouble();
+        EXPECT_NEAR(altitude, -15.1, 0.3) << setting;
+        const double azimuth = rows[0][2].toDouble();
+        EXPECT_LT(std::min(azimuth, 360 - azimuth), 5.0) << setting;
+        EXPECT_EQ(rows[0][4], QStringLiteral("Set"));
+        EXPECT_TRUE(caption.startsWith(QStringLiteral("London  Friday  2024-Jun-21  Sun"))) << caption.toStdString();
+    }
+}
+
+TEST_F(ClickViewTest, ClickOnAFixedObjectGraphListsTheSunTheMoonAndTheObject)
+{
+    WriteFixedObjects();
+    WriteSettings({{"CLICKCOORDS", "RADec"}});
+    Start();
+    Choose("cboType", QStringLiteral("Fixed"));
+    Choose("cboWhat", QStringLiteral("Orion nebula"));
+    Draw(QStringLiteral("Fixed"), QStringLiteral("London"), QDate(2026, 1, 1), QDate(2026, 2, 28));
+    Pointer(PointOf(JulianOf(QDate(2026, 1, 20)) + 22.0 / 24), true);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][0], QStringLiteral("Orion nebula "));
+    EXPECT_EQ(rows[2][1], QStringLiteral("5h 35m ")) << "right ascension first with RADec";
+    EXPECT_EQ(rows[2][3], QStringLiteral("4.0 "));
+}
+
+TEST_F(ClickViewTest, NowOpensThePresentAndNeverReadsBeyondTheTable)
+{
+    Start();
+    Draw(QStringLiteral("Moon"), QStringLiteral("London"), apptest::Today.addDays(-20), apptest::Today.addDays(20));
+    QPushButton* now = Child<QPushButton>("cmdNow");
+    ASSERT_TRUE(now->isEnabled());
+    now->click();
+    Settle();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QStringLiteral("frmAltaz"));
+    EXPECT_EQ(rows.size(), 2u);
+
+    // A window left open until long after the finish: the button was enabled when last drawn.
+    clock.Set(QDateTime(apptest::Today.addDays(60), QTime(12, 0)),
+              QDateTime(apptest::Today.addDays(60), QTime(12, 0), Qt::UTC));
+    now->click();
+    Settle();
+    EXPECT_EQ(opened.size(), 1u) << "no window for a moment beyond the table";
+}
+
+TEST_F(ClickViewTest, NowMovesTheSectionSoThatThePresentAndTheComingNightsShow)
+{
+    Start();
+    Draw(QStringLiteral("Moon"), QStringLiteral("London"), apptest::Today.addDays(-1500), apptest::Today.addDays(400));
+    const graph::GraphGeometry before = State().Geometry;
+    ASSERT_LT(before.VisibleDays, before.DayCount);
+    const double today = JulianOf(apptest::Today) + 0.5;
+    ASSERT_TRUE(today < before.SectionStart || today > before.SectionEnd);
+    Child<QPushButton>("cmdNow")->click();
+    Settle();
+    ASSERT_EQ(opened.size(), 1u);
+    const graph::GraphGeometry& after = State().Geometry;
+    EXPECT_GE(today, after.SectionStart);
+    EXPECT_LE(today, after.SectionEnd);
+    // The present stands ten lines after the section's start.
+    EXPECT_NEAR(today - after.SectionStart, 10, 1.5);
+}
+
+} // namespace
