@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -24,6 +26,7 @@ struct AltazSettings {
     sky::SkyColours sky;
     QRect ownerFrame;           // the main window, to place the window beside it
     bool clickRightHalf = false; // the click was in the right half: the window goes to the left
+    std::function<void()> openWorld; // "World map" opens the world map window; disabled when empty
 };
 
 class frmAltaz : public QDialog {

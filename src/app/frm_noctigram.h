@@ -2,6 +2,7 @@
 // The main window: owns the selection, the three preference records and the state of the
 // darkness graph for the whole run, holds the input bar, the toolbar, the menus and the graph's
 // pictures, and hands each of the user's actions to the graph code.
+#include "app/frm_altaz.h"
 #include "app/input_bar_layout.h"
 #include "app/picture_scroll_bar.h"
 #include "app/selection_change.h"
@@ -10,6 +11,7 @@
 #include "data/date_entry.h"
 #include "data/horizon_file.h"
 #include "data/preferences_set.h"
+#include "dialogs/frm_world.h"
 #include "graph/layout/frame_layout.h"
 #include "graph/layout/graph_state.h"
 #include "graph/run/graph_host.h"
@@ -151,6 +153,9 @@ private:
     void PaintStatus();
     void NowPressed();
     void OpenClickView(double moment, int record);
+    // worldReachable: its "World map" button opens the world map window of the moment.
+    void OpenAltazWindow(const sky::SkyMoment& moment, AltazSettings settings, bool worldReachable);
+    void OpenWorldWindow(const sky::SkyMoment& moment, const AltazSettings& settings, WorldNeighbour openedFrom);
 
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();

@@ -5,7 +5,9 @@
 #include "app/frm_noctigram.h"
 #include "app/graph_dates.h"
 #include "astro/constants.h"
+#include "astro/coordinates.h"
 #include "data/horizon_file.h"
+#include "dialogs/frm_world.h"
 #include "graph/text/band_legend.h"
 #include "graph/layout/frame_metrics.h"
 #include "graph/layout/graph_setup.h"
@@ -17,6 +19,7 @@
 #include "ui/modal_window.h"
 #include "ui/picture_area.h"
 #include "ui/windows_colour.h"
+#include "world/prepare_world_map.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,8 +195,43 @@ void frmNoctigram::OpenClickView(double moment, int record)
     settings.ownerFrame = frameGeometry();
     settings.clickRightHalf = clickRightHalf_;
 
-    // "Horizon", "Zenith" and "World" name windows of their own; until they exist, and for any
-    // other value, the altitude and azimuth window shows the moment.
-    frmAltaz altaz(*sky, settings, this);
+    // "Horizon" and "Zenith" name windows of their own; until they exist, they and any other value
+    // but "World" show the moment in the altitude and azimuth window.
+    if (Working().CLICKONGRAPH.trimmed() == QLatin1String("World"))
+        OpenWorldWindow(*sky, settings, WorldNeighbour::None);
+    else
+        OpenAltazWindow(*sky, settings, true);
+}
+
+void frmNoctigram::OpenAltazWindow(const sky::SkyMoment& moment, AltazSettings settings, bool worldReachable)
+{
+    if (worldReachable)
+        settings.openWorld = [this, &moment, settings] { OpenWorldWindow(moment, settings, WorldNeighbour::Coordinates); };
+    frmAltaz altaz(moment, settings, this);
     ui::ExecModal(altaz);
+}
+
+void frmNoctigram::OpenWorldWindow(const sky::SkyMoment& moment, const AltazSettings& settings,
+                                   WorldNeighbour openedFrom)
+{
+    const world::WorldSite site{state_.Site.SiteName, state_.Site.westLongitudeDeg, state_.Site.latitudeDeg,
+                                state_.Site.hoursFromUt};
+    // The object of a single-object graph, in the equinox of the moment as the map wants it.
+    std::optional<world::WorldObject> object;
+    if (moment.objects.size() == 1 && moment.objects[0].place.rightAscension != sky::NoMomentValue) {
+        const sky::BodyAtMoment& place = moment.objects[0].place;
+        const astro::EquatorialPosition ofDate =
+            astro::Precess(astro::J2000, moment.moment, place.rightAscension, place.declination);
+        object = world::WorldObject{graph::GraphTypeName(state_.Type), moment.objectName.trimmed(),
+                                    ofDate.rightAscension, ofDate.declination};
+    }
+    world::WorldMapView view;
+    world::ClickWorld(view, Working(), site, data::IsOn(Working().USESUMMERTIME), moment.moment,
+                      moment.moonIlluminated, object ? &*object : nullptr);
+    // The zenith chart and the horizon view are not built yet: every neighbour is the altitude
+    // and azimuth window, which cannot open a second world map from here.
+    frmWorld window(view, openedFrom,
+                    [this, &moment, settings](WorldNeighbour) { OpenAltazWindow(moment, settings, false); },
+                    Working().STATUSBACKCOLOUR, data::IsOn(Working().WORLDMAX), this);
+    ui::ExecModal(window);
 }

@@ -2,6 +2,7 @@
 // moment, the window each CLICKONGRAPH value opens and what it shows.
 #include "app/frm_altaz.h"
 #include "astro/calendar.h"
+#include "dialogs/frm_world.h"
 #include "graph/layout/graph_geometry.h"
 #include "graph/layout/graph_site.h"
 #include "main_window_fixture.h"
@@ -26,11 +27,14 @@ protected:
     ClickViewTest()
     {
         modals.SetHandler([this](QDialog& dialog) {
-            if (auto* progress = qobject_cast<frmGenStat*>(&dialog)) {
+            if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
                 ++runs;
                 return progress->RunNow();
             }
             opened.push_back(dialog.objectName());
+            // The world map window's "Coordinates" shows the same moment's table.
+            if (auto* world = dynamic_cast<frmWorld*>(&dialog); world && openCoordinatesFromWorld)
+                world->ButtonOf(frmWorld::Coordinates)->click();
             if (auto* altaz = qobject_cast<frmAltaz*>(&dialog)) {
                 rows.clear();
                 for (int r = 0; r < altaz->RowCount(); ++r)
@@ -86,6 +90,7 @@ protected:
         Settle();
     }
 
+    bool openCoordinatesFromWorld = true;
     std::vector<QString> opened;
     std::vector<QStringList> rows;
     QString caption;
@@ -130,11 +135,14 @@ TEST_F(ClickViewTest, EveryClickSettingOpensTheWindowOfThatMoment)
         Start();
         Draw(QStringLiteral("Sun"), QStringLiteral("London"), QDate(2024, 6, 1), QDate(2024, 7, 15));
         opened.clear();
+        rows.clear();
         Pointer(PointOf(JulianOf(QDate(2024, 6, 21))), true);
-        ASSERT_EQ(opened.size(), 1u) << setting;
-        // The zenith chart, the horizon view and the world map window are not built yet: the
-        // altitude and azimuth window stands in for them.
-        EXPECT_EQ(opened[0], QStringLiteral("frmAltaz")) << setting;
+        // The zenith chart and the horizon view are not built yet: the altitude and azimuth window
+        // stands in for them. The world map window opens the table through "Coordinates".
+        const bool world = QLatin1String(setting) == QLatin1String("World");
+        ASSERT_EQ(opened.size(), world ? 2u : 1u) << setting;
+        EXPECT_EQ(opened[0], world ? QStringLiteral("frmWorld") : QStringLiteral("frmAltaz")) << setting;
+        EXPECT_EQ(opened.back(), QStringLiteral("frmAltaz")) << setting;
         ASSERT_EQ(rows.size(), 1u) << "a Sun graph lists the Sun alone";
         EXPECT_EQ(rows[0][0], QStringLiteral("Sun "));
         const double altitude = rows[0][1].toDouble();
