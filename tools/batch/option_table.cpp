@@ -93,7 +93,7 @@ const std::vector<OptionSpec>& BatchOptions()
         {"mask", "NAME", "altitude mask of ALTMASK.DAT, or Haze"},
         {"table", "", "the lunar phase dates table, as its window shows it (needs a site)"},
         {"time", "NAME", "the times of --table: UT, Local (default) or Summer"},
-        {"moment", "YYYY-MM-DDTHH:MM[:SS]Z", "the moment of the world map or the altitude and azimuth table, UT"},
+        {"moment", "YYYY-MM-DDTHH:MMZ", "the moment of the world map, UT"},
         {"mode", "NAME", "the world map's shading: Day (default), Night or Map"},
         {"moon", "", "the world map shows the Moon's light"},
         {"markers", "", "the world map shows its markers"},

@@ -106,7 +106,7 @@ void AltazCommand(const Arguments& args, const CommandContext& context)
     const double moment = ParseMoment(args.Text("moment"));
     const BatchSite site = ReadSite(args, executableFolder);
     const std::string objectText = args.OptionalText("object").value_or("Moon");
-    const BatchObject object = ParseObjectOption(objectText);
+    const BatchObject object = ParseObjectOption(objectText, ProgramFolderOf(args, context));
     const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
 
     const double from = std::floor(moment - 0.5) + 0.5 - DaysAround;
@@ -134,14 +134,14 @@ void AltazCommand(const Arguments& args, const CommandContext& context)
     data::Preferences preferences;
     data::LastImportList lastImports;
     data::ReadPreferences(folder, preferences, lastImports);
-    sky::VisibilityContext context;
-    context.latitude = sky->latitude;
-    context.hazeDegrees = preferences.HAZE;
+    sky::VisibilityContext visibility;
+    visibility.latitude = sky->latitude;
+    visibility.hazeDegrees = preferences.HAZE;
     if (const auto horizon = data::LoadHorizon(folder, source.siteName.trimmed()))
-        context.horizon = *horizon;
+        visibility.horizon = *horizon;
 
     out << "name,altitude_deg,azimuth_deg,magnitude,visibility,ra,dec\n";
-    for (const sky::AltazRow& row : sky::AltazRows(*sky, context))
+    for (const sky::AltazRow& row : sky::AltazRows(*sky, visibility))
         out << CsvCell(row.name) << ',' << CsvCell(row.altitude) << ',' << CsvCell(row.azimuth) << ','
             << CsvCell(row.magnitude) << ',' << CsvCell(row.visibility) << ',' << CsvCell(row.rightAscension) << ','
             << CsvCell(row.declination) << '\n';
