@@ -153,7 +153,7 @@ void frmAltaz::FillTimes()
 
 void frmAltaz::FillCoordinates()
 {
-    const std::vector<sky::AltazColumnSpec> columns = sky::AltazColumns(settings_.clickCoords, moment_.subject);
+    const std::vector<sky::AltazColumnLayout> columns = sky::AltazColumns(settings_.clickCoords, moment_.subject);
     const std::vector<sky::AltazRow> rows = sky::AltazRows(moment_, settings_.visibility);
     flxCoords->clear();
     flxCoords->setColumnCount(int(columns.size()));

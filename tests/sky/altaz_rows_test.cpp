@@ -138,8 +138,8 @@ TEST(AltazRows, ColumnOrderByClickCoords)
 {
     const auto headers = [](const QString& coords, sky::MomentSubject subject) {
         QStringList list;
-        for (const sky::AltazColumnSpec& spec : sky::AltazColumns(coords, subject))
-            list << spec.header;
+        for (const sky::AltazColumnLayout& column : sky::AltazColumns(coords, subject))
+            list << column.header;
         return list.join(QLatin1Char('|')).toStdString();
     };
     EXPECT_EQ(headers(QStringLiteral("AltAz"), sky::MomentSubject::Fixed),

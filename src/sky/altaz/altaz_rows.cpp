@@ -65,12 +65,12 @@ AltazRow ObjectRow(const MomentObject& object, const VisibilityContext& context)
 
 } // namespace
 
-std::vector<AltazColumnSpec> AltazColumns(const QString& clickCoords, MomentSubject subject)
+std::vector<AltazColumnLayout> AltazColumns(const QString& clickCoords, MomentSubject subject)
 {
     const QString magnitude =
         subject == MomentSubject::MeteorStream ? QStringLiteral("OHR") : QStringLiteral("Mag.");
-    const AltazColumnSpec name{AltazColumn::Name, QStringLiteral("Object name"), 0};
-    const AltazColumnSpec common[] = {{AltazColumn::Magnitude, magnitude, 0.5},
+    const AltazColumnLayout name{AltazColumn::Name, QStringLiteral("Object name"), 0};
+    const AltazColumnLayout common[] = {{AltazColumn::Magnitude, magnitude, 0.5},
                                       {AltazColumn::Visibility, QStringLiteral("Visibility"), 3}};
     if (clickCoords.trimmed() == QLatin1String("AltAz"))
         return {{AltazColumn::Name, name.header, 8},

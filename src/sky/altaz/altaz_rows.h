@@ -24,7 +24,7 @@ struct AltazRow {
 
 enum class AltazColumn { Name, Altitude, Azimuth, Magnitude, Visibility, RightAscension, Declination };
 
-struct AltazColumnSpec {
+struct AltazColumnLayout {
     AltazColumn column;
     QString header;
     double extraWidth; // in widths of two spaces
@@ -32,7 +32,7 @@ struct AltazColumnSpec {
 
 // The columns in the order CLICKCOORDS sets: "AltAz" puts altitude and azimuth after the name, any
 // other value right ascension and declination. The magnitude's header is "OHR" for a meteor stream.
-std::vector<AltazColumnSpec> AltazColumns(const QString& clickCoords, MomentSubject subject);
+std::vector<AltazColumnLayout> AltazColumns(const QString& clickCoords, MomentSubject subject);
 
 // The cell of a column.
 QString AltazCell(const AltazRow& row, AltazColumn column);

@@ -30,6 +30,16 @@ QString ObjectName(const Arguments& args, const QString& current, const char* wh
     throw UsageError(std::string("not found in ") + file + ": " + name.toStdString());
 }
 
+// The record of `name` that `find` returns, or the refusal that names the file it was looked for in.
+template <typename Find>
+auto FoundRecord(const char* file, const QString& name, Find find)
+{
+    auto record = find(name);
+    if (!record)
+        NotFound(file, name);
+    return *record;
+}
+
 graph::FixedObjectChoice FixedFromPosition(const Arguments& args)
 {
     if (!args.Has("ra") || !args.Has("dec"))
@@ -87,24 +97,16 @@ void ChooseRenderObject(const Arguments& args, GraphType type, const QString& fo
                           : FixedFromFile(ObjectName(args, preferences.CurrentFixed, "fixed object"), folder);
         preferences.CurrentFixed = state.Fixed.name;
         break;
-    case GraphType::Moving: {
-        const QString name = ObjectName(args, preferences.CurrentMoving, "moving object");
-        const auto elements = data::FindOrbitalElements(folder, name);
-        if (!elements)
-            NotFound("ELEMENTS.DAT", name);
-        state.Moving = *elements;
-        preferences.CurrentMoving = QString::fromStdString(elements->name);
+    case GraphType::Moving:
+        state.Moving = FoundRecord("ELEMENTS.DAT", ObjectName(args, preferences.CurrentMoving, "moving object"),
+                                   [&](const QString& name) { return data::FindOrbitalElements(folder, name); });
+        preferences.CurrentMoving = QString::fromStdString(state.Moving.name);
         break;
-    }
-    case GraphType::MeteorStream: {
-        const QString name = ObjectName(args, preferences.CurrentMeteor, "meteor stream");
-        const auto stream = data::FindMeteorStream(folder, name);
-        if (!stream)
-            NotFound("METEOR.DAT", name);
-        state.Meteor = *stream;
-        preferences.CurrentMeteor = QString::fromStdString(stream->name);
+    case GraphType::MeteorStream:
+        state.Meteor = FoundRecord("METEOR.DAT", ObjectName(args, preferences.CurrentMeteor, "meteor stream"),
+                                   [&](const QString& name) { return data::FindMeteorStream(folder, name); });
+        preferences.CurrentMeteor = QString::fromStdString(state.Meteor.name);
         break;
-    }
     default:
         break;
     }
