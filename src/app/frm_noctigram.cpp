@@ -328,8 +328,10 @@ void frmNoctigram::SetCaption()
     const QFontMetrics metrics = fontMetrics();
     const auto textWidth = [&](const QString& text) { return metrics.horizontalAdvance(text) * TwipsPerPixelX(); };
     graph::CaptionSubject subject = graph::CaptionSubjectOf(state_, Working());
-    if (WorldShown() && state_.EphemerisCurrent)
+    if (WorldShown() && state_.EphemerisCurrent) {
         subject.worldMapText = world::MainWindowWorldCaption(worldView_);
+        subject.worldMapShortText = world::MainWindowShortWorldCaption(worldView_);
+    }
     setWindowTitle(graph::NoctigramCaption(subject,
                                            width() * TwipsPerPixelX() - CaptionMarginTwips, textWidth));
 }

@@ -14,6 +14,12 @@ QString MainWindowWorldCaption(const WorldMapView& view)
     return caption;
 }
 
+QString MainWindowShortWorldCaption(const WorldMapView& view)
+{
+    return view.LocalDate + QStringLiteral("  ") + view.LocalTime + QStringLiteral(" (") + view.UtDate +
+           QStringLiteral(" ") + view.UtTime + QStringLiteral(" UT)  ") + (view.NowMode ? QStringLiteral("Now") : QString());
+}
+
 QString WorldWindowCaption(const WorldMapView& view)
 {
     QString caption = view.UtWeekday + QStringLiteral("   ") + view.UtDate + QStringLiteral("  ") + view.UtTime +

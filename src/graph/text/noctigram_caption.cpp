@@ -42,7 +42,7 @@ QString ObjectPart(const CaptionSubject& subject, bool shortForm)
         return GraphTypeName(subject.type) + QStringLiteral(" - ") + midnight + orientation;
     }
     case GraphType::WorldMap:
-        return subject.worldMapText;
+        return shortForm ? subject.worldMapShortText : subject.worldMapText;
     case GraphType::Unknown:
         break;
     }

@@ -22,7 +22,8 @@ struct CaptionSubject {
     QString listOrder;
     bool siteChosen = false; // "Lunar Calendar": midnights are local with a site, else UT
     bool northUp = true;     // "Lunar Calendar": the orientation of its Moons
-    QString worldMapText;    // "World map": the moment of the map, empty until it is computed
+    QString worldMapText;      // "World map": the moment of the map, empty until it is computed
+    QString worldMapShortText; // its short form, for a narrow caption
 };
 
 // The subject of the present selection: the loaded site, the current names of the preferences, the

@@ -85,6 +85,10 @@ TEST(NoctigramCaption, ShortFormsOfTheListAndTheLunarCalendar)
     EXPECT_EQ(NoctigramCaption(Subject(GraphType::List), 31, Characters), "Greenwich  -  Winter gal - Rise");
     EXPECT_EQ(NoctigramCaption(Subject(GraphType::LunarCalendar), 50, Characters),
               "Greenwich  -  Lunar Calendar -  Local 0h, North up");
+    CaptionSubject world = Subject(GraphType::WorldMap);
+    world.worldMapText = QStringLiteral("Monday   2025-Dec-01  21:30  Local     ( 2025-Dec-01  21:30 UT ) ");
+    world.worldMapShortText = QStringLiteral("2025-Dec-01  21:30 (2025-Dec-01 21:30 UT)  ");
+    EXPECT_EQ(NoctigramCaption(world, 60, Characters), "Greenwich  -  2025-Dec-01  21:30 (2025-Dec-01 21:30 UT)  ");
 }
 
 TEST(NoctigramCaption, SubjectFromTheSelection)
