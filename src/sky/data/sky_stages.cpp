@@ -1,0 +1,301 @@
+#include "sky/data/sky_stages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/constants.h"
+#include "astro/coordinates.h"
+#include "astro/precession_rotation.h"
+#include "astro/sidereal_time.h"
+
+namespace sky {
+namespace {
+
+// Julian day of B1950.0, the equinox of the galactic frame used here.
+constexpr double B1950 = 2433282.4235;
+// The galactic frame in B1950.0: the galactic longitude of the celestial pole's meridian, the
+// inclination of the galactic plane (90 - 27.4 degrees) and the right ascension of its ascending node
+// less 6h (12.25 degrees).
+constexpr double GalacticPoleLongitude = 2.146755; // 123 degrees
+constexpr double GalacticPoleDeclination = 0.47822; // 27.4 degrees
+constexpr double GalacticPoleRightAscension = 0.213803; // 12.25 degrees
+
+double Normalised(double angle)
+{
+    angle = std::fmod(angle, astro::TwoPi);
+    return angle < 0 ? angle + astro::TwoPi : angle;
+}
+
+// A latitude of 90 degrees stored as a float lies a hair beyond the pole, where tan changes sign and
+// would turn the point's direction half way round the pole.
+double PoleClamped(float latitude)
+{
+    return std::clamp(double(latitude), -astro::Pi / 2, astro::Pi / 2);
+}
+
+astro::Vector3 UnitVector(double ra, double dec)
+{
+    return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
+}
+
+// Right ascension in [0, 2 Pi) and declination of a rotated unit vector, as floats.
+void FromVector(const astro::Vector3& v, float& ra, float& dec)
+{
+    ra = float(Normalised(std::atan2(v.y, v.x)));
+    dec = float(std::asin(std::clamp(v.z, -1.0, 1.0)));
+}
+
+template <class Record>
+void Precess(StagedTable<Record>& table, double jd)
+{
+    const astro::Rotation toDate = astro::PrecessionRotation(astro::J2000, jd);
+    table.Date = table.Catalogue;
+    for (Record& record : table.Date)
+        FromVector(astro::Rotate(toDate, UnitVector(record.RA, record.Dec)), record.RA, record.Dec);
+    table.Horizon.clear();
+    table.dateMoment = jd;
+}
+
+// Hour angle to azimuth and altitude at one site and sidereal time.
+struct HorizonFrame {
+    double localSidereal;
+    double latitude;
+
+    void Apply(float& ra, float& dec) const
+    {
+        const double hourAngle = localSidereal - ra;
+        const double altitude = astro::AltitudeOf(hourAngle, dec, latitude);
+        ra = float(astro::AzimuthOf(hourAngle, dec, latitude));
+        dec = float(altitude);
+    }
+};
+
+template <class Record>
+void ToHorizon(StagedTable<Record>& table, const HorizonFrame& frame)
+{
+    table.Horizon = table.Date;
+    for (Record& record : table.Horizon) {
+        frame.Apply(record.RA, record.Dec);
+        record.AboveHorizon = record.Dec >= 0;
+        if constexpr (requires { record.Extinction; })
+            record.Extinction = record.AboveHorizon ? Extinction(record.Dec * astro::RadToDeg) : 0.0f;
+    }
+}
+
+void IsophotesToHorizon(StagedIsophotes& set, const HorizonFrame& frame)
+{
+    std::vector<bool> pointUp(set.DatePoints.size());
+    set.Horizon.Points = set.DatePoints;
+    for (std::size_t i = 0; i < set.Horizon.Points.size(); ++i) {
+        SkyPoint& p = set.Horizon.Points[i];
+        frame.Apply(p.X, p.Y);
+        pointUp[i] = p.Y >= 0;
+        p.Y = std::max(p.Y, LowestIsophoteAltitude);
+    }
+    set.Horizon.Lines = set.Catalogue.Lines;
+    for (IsophoteLine& line : set.Horizon.Lines) {
+        line.Visible = false;
+        for (int i = line.FirstPoint; i <= line.LastPoint && !line.Visible; ++i)
+            line.Visible = pointUp[std::size_t(i - 1)];
+    }
+}
+
+StagedIsophotes& Milky(SkyTables& tables, bool lineSet)
+{
+    return lineSet ? tables.MilkyLines : tables.MilkyFilled;
+}
+
+StagedIsophotes& Zodiac(SkyTables& tables, bool lineSet)
+{
+    return lineSet ? tables.ZodiacLines : tables.ZodiacFilled;
+}
+
+void ClearDates(StagedIsophotes& set)
+{
+    set.DatePoints.clear();
+    set.Horizon = {};
+}
+
+void ClearDatesFarFrom(StagedIsophotes& set, double jd)
+{
+    if (std::fabs(jd - set.dateMoment) > PrecessionReuseDays)
+        ClearDates(set);
+}
+
+template <class Record>
+void ClearDatesFarFrom(StagedTable<Record>& table, double jd)
+{
+    if (std::fabs(jd - table.dateMoment) > PrecessionReuseDays)
+        table.Date.clear();
+}
+
+} // namespace
+
+void InvalidateSkyDates(SkyTables& tables)
+{
+    tables.Stars.Date.clear();
+    tables.StarNames.Date.clear();
+    tables.ConstellationLabels.Date.clear();
+    for (StagedIsophotes* set : {&tables.MilkyFilled, &tables.MilkyLines, &tables.ZodiacFilled, &tables.ZodiacLines})
+        set->DatePoints.clear();
+}
+
+void InvalidateSkyHorizon(SkyTables& tables)
+{
+    tables.Stars.Horizon.clear();
+    tables.StarNames.Horizon.clear();
+    tables.ConstellationLabels.Horizon.clear();
+    tables.Planets.Horizon.clear();
+    for (StagedIsophotes* set : {&tables.MilkyFilled, &tables.MilkyLines, &tables.ZodiacFilled, &tables.ZodiacLines})
+        set->Horizon = {};
+}
+
+void SetSkyMoment(SkyTables& tables, double jd)
+{
+    ClearDatesFarFrom(tables.Stars, jd);
+    ClearDatesFarFrom(tables.StarNames, jd);
+    ClearDatesFarFrom(tables.ConstellationLabels, jd);
+    ClearDatesFarFrom(tables.MilkyFilled, jd);
+    ClearDatesFarFrom(tables.MilkyLines, jd);
+    InvalidateSkyHorizon(tables);
+    ClearDates(tables.ZodiacFilled);
+    ClearDates(tables.ZodiacLines);
+}
+
+void RefreshNamesAndPlanets(SkyTables& tables)
+{
+    tables.StarNames.Date.clear();
+    tables.StarNames.Horizon.clear();
+    tables.Planets.Date.clear();
+    tables.Planets.Horizon.clear();
+}
+
+void PrecessStars(SkyTables& tables, double jd)
+{
+    Precess(tables.Stars, jd);
+}
+
+void PrecessStarNames(SkyTables& tables, double jd)
+{
+    Precess(tables.StarNames, jd);
+}
+
+void PrecessConstellationLabels(SkyTables& tables, double jd)
+{
+    Precess(tables.ConstellationLabels, jd);
+}
+
+void MilkyToEquatorial(SkyTables& tables, double jd, bool lineSet)
+{
+    StagedIsophotes& set = Milky(tables, lineSet);
+    const astro::Rotation toDate = astro::PrecessionRotation(B1950, jd);
+    const double sinPole = std::sin(GalacticPoleDeclination);
+    const double cosPole = std::cos(GalacticPoleDeclination);
+    set.DatePoints = set.Catalogue.Points;
+    for (SkyPoint& p : set.DatePoints) {
+        const double x = Normalised(p.X - GalacticPoleLongitude);
+        const double b = PoleClamped(p.Y);
+        // The usual form with tan b, multiplied through by cos b so that the poles stay finite.
+        const double ra1950 = std::atan2(std::sin(x) * std::cos(b), std::cos(x) * std::cos(b) * sinPole - std::sin(b) * cosPole) +
+                              GalacticPoleRightAscension;
+        const double dec1950 = std::asin(std::clamp(std::sin(b) * sinPole + std::cos(b) * cosPole * std::cos(x), -1.0, 1.0));
+        FromVector(astro::Rotate(toDate, UnitVector(ra1950, dec1950)), p.X, p.Y);
+    }
+    set.Horizon = {};
+    set.dateMoment = jd;
+}
+
+void ZodiacToEquatorial(SkyTables& tables, double jd, double sunLongitude, bool lineSet)
+{
+    StagedIsophotes& set = Zodiac(tables, lineSet);
+    const double obliquity = astro::MeanObliquity(jd);
+    set.DatePoints = set.Catalogue.Points;
+    for (SkyPoint& p : set.DatePoints) {
+        const astro::EquatorialPosition e =
+            astro::EclipticToEquatorial(obliquity, p.X + sunLongitude, PoleClamped(p.Y));
+        p.X = float(e.rightAscension);
+        p.Y = float(e.declination);
+    }
+    set.Horizon = {};
+    set.dateMoment = jd;
+}
+
+double LocalSiderealTime(double jd, double westLongitude)
+{
+    const double zeroHours = std::floor(jd) + 0.5;
+    return astro::SiderealTimeAtZeroHours(zeroHours) + astro::SiderealRate * (jd - zeroHours) - westLongitude;
+}
+
+void StarsToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude)
+{
+    ToHorizon(tables.Stars, {LocalSiderealTime(jd, westLongitude), latitude});
+}
+
+void StarNamesToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude)
+{
+    NamedObjectsToHorizon(tables.StarNames, jd, westLongitude, latitude);
+}
+
+void NamedObjectsToHorizon(StagedTable<NamedSkyObject>& table, double jd, double westLongitude, double latitude)
+{
+    ToHorizon(table, {LocalSiderealTime(jd, westLongitude), latitude});
+}
+
+void ConstellationLabelsToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude)
+{
+    ToHorizon(tables.ConstellationLabels, {LocalSiderealTime(jd, westLongitude), latitude});
+}
+
+void MilkyToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude, bool lineSet)
+{
+    IsophotesToHorizon(Milky(tables, lineSet), {LocalSiderealTime(jd, westLongitude), latitude});
+}
+
+void ZodiacToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude, bool lineSet)
+{
+    IsophotesToHorizon(Zodiac(tables, lineSet), {LocalSiderealTime(jd, westLongitude), latitude});
+}
+
+float Extinction(double altitudeDegrees)
+{
+    // Lower limit of each row's altitude (exclusive) and the dimming above it.
+    static constexpr struct {
+        double above;
+        float magnitudes;
+    } rows[] = {{30, 0.0f}, {20, 0.2f}, {15, 0.4f}, {12, 0.6f}, {10, 0.8f}, {9, 1.0f}, {8, 1.1f}, {7, 1.2f},
+                {6, 1.4f},  {5, 1.6f},  {4, 1.9f},  {3, 2.3f},  {2, 2.9f},  {1, 3.7f}, {0, 5.2f}};
+    for (const auto& row : rows)
+        if (altitudeDegrees > row.above)
+            return row.magnitudes;
+    return 8.0f;
+}
+
+void BuildSkyStages(SkyTables& tables, double jd, double sunLongitude, double westLongitude, double latitude)
+{
+    if (tables.Stars.Date.empty())
+        PrecessStars(tables, jd);
+    if (tables.StarNames.Date.empty())
+        PrecessStarNames(tables, jd);
+    if (tables.ConstellationLabels.Date.empty())
+        PrecessConstellationLabels(tables, jd);
+    for (bool lineSet : {false, true}) {
+        if (Milky(tables, lineSet).DatePoints.empty())
+            MilkyToEquatorial(tables, jd, lineSet);
+        if (Zodiac(tables, lineSet).DatePoints.empty())
+            ZodiacToEquatorial(tables, jd, sunLongitude, lineSet);
+    }
+    if (tables.Stars.Horizon.empty())
+        StarsToHorizon(tables, jd, westLongitude, latitude);
+    if (tables.StarNames.Horizon.empty())
+        StarNamesToHorizon(tables, jd, westLongitude, latitude);
+    if (tables.ConstellationLabels.Horizon.empty())
+        ConstellationLabelsToHorizon(tables, jd, westLongitude, latitude);
+    for (bool lineSet : {false, true}) {
+        if (Milky(tables, lineSet).Horizon.Points.empty())
+            MilkyToHorizon(tables, jd, westLongitude, latitude, lineSet);
+        if (Zodiac(tables, lineSet).Horizon.Points.empty())
+            ZodiacToHorizon(tables, jd, westLongitude, latitude, lineSet);
+    }
+}
+
+} // namespace sky
