@@ -1,6 +1,7 @@
 // noctigram-makedata FILE SOURCE TARGET: builds one binary data file of the program folder from its
 // text source.
 #include "make_elements.h"
+#include "make_formats.h"
 #include "make_horizons.h"
 #include "make_lists.h"
 #include "make_masks.h"
@@ -26,6 +27,7 @@ constexpr Generator Generators[] = {
     {"meteors", MakeMeteors},
     {"horizons", MakeHorizons},
     {"lists", MakeLists},
+    {"formats", MakeFormats},
 };
 
 int Usage()
