@@ -100,6 +100,10 @@ const std::vector<OptionSpec>& BatchOptions()
         {"political", "", "the world map shows the political map"},
         {"dusk", "", "show the dusk band"},
         {"grid", "", "draw the grid lines"},
+        {"scale", "F", "printer pixels per graph pixel (default: PRINTPIXFACTOR), lowered to what the page holds"},
+        {"left", "MM", "the timetable's offset from the page's left edge, not centred (default: PRINTMARGIN)"},
+        {"top", "MM", "the timetable's offset from the page's top edge, not centred (default: PRINTHEADER)"},
+        {"grey", "", "print in grey levels (as PRINTGREY does)"},
     };
     return options;
 }
@@ -119,6 +123,12 @@ const std::vector<CommandSpec>& BatchCommands()
          With({{"type", true}, {"out", true}, {"from"}, {"to"}, {"width"}, {"height"}, {"day-pixels"},
                {"object"}, {"planet"}, {"ra"}, {"dec"}, {"equinox"}, {"name"}, {"mask"}, {"dusk"}, {"grid"},
                {"rows"}, {"moment"}, {"mode"}, {"moon"}, {"markers"}, {"political"}},
+              SiteOptions),
+         true},
+        {"print", "the graph (or the lunar calendar) printed to a PDF file as the main window prints it",
+         With({{"type", true}, {"out", true}, {"from"}, {"to"}, {"width"}, {"height"}, {"day-pixels"}, {"object"},
+               {"planet"}, {"ra"}, {"dec"}, {"equinox"}, {"name"}, {"mask"}, {"dusk"}, {"grid"}, {"rows"},
+               {"scale"}, {"left"}, {"top"}, {"grey"}},
               SiteOptions),
          true},
         {"world-status", "a point's daylight class and the Sun's and Moon's texts and altitudes at a moment",

@@ -104,7 +104,7 @@ int DayNumberStep(const ui::Surface& frame, int cellPixels)
     return 5;
 }
 
-void LunarCalendarText(ui::Surface& frame, const LunarCalendar& calendar)
+void LunarCalendarText(ui::Surface& frame, const LunarCalendar& calendar, double frameBottom)
 {
     const LunarCells cells = calendar.Cells();
     if (!cells.Drawable() || calendar.LastRow < calendar.FirstRow)
@@ -125,7 +125,7 @@ void LunarCalendarText(ui::Surface& frame, const LunarCalendar& calendar)
 
     const int edge = box.left - 1;
     frame.Line(edge, 0, edge, box.top, Qt::black);
-    frame.Line(edge, box.bottom, edge, frame.PixelHeight(), Qt::black);
+    frame.Line(edge, box.bottom, edge, frameBottom, Qt::black);
     frame.Line(0, box.top - 1, edge, box.top - 1, Qt::black);
     frame.Line(0, box.bottom, edge, box.bottom, Qt::black);
 }

@@ -10,8 +10,9 @@ class Surface;
 namespace calendar {
 
 // The frame in pixel scale; the calendar's picture lies at (pictureLeft, pictureTop) of it. Text in
-// black in the frame's present font.
-void LunarCalendarText(ui::Surface& frame, const LunarCalendar& calendar);
+// black in the frame's present font. frameBottom: the frame's bottom edge, where the line beside the
+// labels under the calendar ends (picFrame's height on screen; on paper the frame's).
+void LunarCalendarText(ui::Surface& frame, const LunarCalendar& calendar, double frameBottom);
 
 // WeekdayName's width code for a column header: the widest of 8, 6, 4, 3, 2 whose sample
 // ("Wednesday  ", "Wedn'y  ", "Wedn  ", "Wed  ", "We  ") fits the cell; else 1.

@@ -100,7 +100,7 @@ void PaintFrame(GraphState& state, const data::Preferences& preferences, GraphHo
         SetFrameLand(state.Geometry, state.Type, preferences);
         if (state.Type == GraphType::LunarCalendar) {
             paint.pictures.frame.SetPixelScale();
-            calendar::LunarCalendarText(paint.pictures.frame, state.Lunar);
+            calendar::LunarCalendarText(paint.pictures.frame, state.Lunar, paint.pictures.frame.PixelHeight());
         } else if (state.Type != GraphType::WorldMap) {
             TimetableText(paint);
         }

@@ -2,6 +2,7 @@
 
 #include "batch/drawing/altaz_command.h"
 #include "batch/drawing/phase_table_command.h"
+#include "batch/drawing/print_command.h"
 #include "batch/drawing/render_command.h"
 #include "batch/drawing/world_commands.h"
 
@@ -12,6 +13,7 @@ const CommandHandlers& AllHandlers()
     static const CommandHandlers handlers = [] {
         CommandHandlers all = ComputingHandlers();
         all.emplace("render", RenderCommand);
+        all.emplace("print", PrintCommand);
         all["phases"] = PhasesOrTableCommand;
         all.emplace("world-status", WorldStatusCommand);
         all.emplace("altaz", AltazCommand);
