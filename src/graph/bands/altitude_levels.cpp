@@ -19,15 +19,16 @@ QColor LevelColour(const MaskLevel& level, const LevelColours& colours, double i
 } // namespace
 
 void DrawTimetableLevels(DayLineCanvas& canvas, DayLineSpan line, int hourPixels, const LevelColours& colours,
-                         const LevelBand& band, const LevelCrossingsOf& crossings)
+                         const LevelBand& band, const LevelCrossingTable& crossings)
 {
     RiseSetTimes up = band.up;
-    for (const MaskLevel& level : colours.mask.levels) {
+    for (std::size_t k = 0; k < colours.mask.levels.size(); ++k) {
+        const MaskLevel& level = colours.mask.levels[k];
         if (level.altitude <= -1)
             continue;
         if (up.rise == astro::NeverUp && up.set == astro::NeverUp)
             break;
-        const LevelCrossingTimes crossed = crossings(level.altitude);
+        const LevelCrossingTimes& crossed = crossings[k];
         const RiseSetTimes above = crossed.second ? MultiLevel(line, up, crossed.first, *crossed.second) : crossed.first;
         const LevelLinesResult below = LevelLines(line, band.span.start, band.span.finish, up, above);
         if (level.active) {
@@ -41,7 +42,7 @@ void DrawTimetableLevels(DayLineCanvas& canvas, DayLineSpan line, int hourPixels
 }
 
 void SunLevels(DayLineCanvas& canvas, DayLineSpan line, int lineNumber, const DrawPixels& pixels, bool gaps,
-               const LevelColours& colours, DaySpan sunlit, RiseSetTimes sun, const LevelCrossingsOf& crossings)
+               const LevelColours& colours, DaySpan sunlit, RiseSetTimes sun, const LevelCrossingTable& crossings)
 {
     const int first = LineFirstRow(lineNumber, pixels.day);
     const BandRows lineRows{first, first + pixels.day - (gaps ? pixels.pen : 0)};

@@ -31,16 +31,15 @@ struct LevelBand {
 // next level is then measured within the time above this one. A hidden level still narrows the
 // time for the levels above it. Stops once nothing is up any more. Near the Earth, of the level's
 // two crossing pairs the one within the up piece is taken (MultiLevel).
-//   crossings: the thing's crossings of a level given in degrees (LevelCrossings, or for the Moon
-//   with its parallax correction).
+//   crossings: the thing's crossings of each level (MaskLevelCrossings).
 void DrawTimetableLevels(DayLineCanvas& canvas, DayLineSpan line, int hourPixels, const LevelColours& colours,
-                         const LevelBand& band, const LevelCrossingsOf& crossings);
+                         const LevelBand& band, const LevelCrossingTable& crossings);
 
 // SunLevels over the sunlit span of day line n: the mask levels of the Sun (up = the Sun's rise and
 // set) across the line's rows, one pen short of the next line when lines are separated by gaps,
 // inset by SetLevelPix.
 //   gaps: LinePixels above 3 with SHOWGAPS on. crossings: the Sun's crossings of a level.
 void SunLevels(DayLineCanvas& canvas, DayLineSpan line, int lineNumber, const DrawPixels& pixels, bool gaps,
-               const LevelColours& colours, DaySpan sunlit, RiseSetTimes sun, const LevelCrossingsOf& crossings);
+               const LevelColours& colours, DaySpan sunlit, RiseSetTimes sun, const LevelCrossingTable& crossings);
 
 } // namespace graph

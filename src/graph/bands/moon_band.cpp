@@ -1,6 +1,5 @@
 #include "graph/bands/moon_band.h"
 
-#include "astro/constants.h"
 #include "graph/bands/altitude_levels.h"
 #include "graph/day/day_line_canvas.h"
 #include "graph/day/up_and_level_pieces.h"
@@ -8,25 +7,8 @@
 #include "graph/layout/graph_setup.h"
 #include "ui/windows_colour.h"
 
-#include <cmath>
 
 namespace graph {
-
-namespace {
-
-// The Moon's crossings of a mask level as seen from the site: the parallax p lowers the Moon, so that it
-// stands at the level when its geocentric altitude is higher by asin(sin p cos h).
-LevelCrossingsOf MoonLevelCrossings(const PaintContext& paint, const DayLine& line)
-{
-    const bool dayMode = IsDayMode(paint.preferences);
-    const double parallax = line.events.sunMoon.moonParallax;
-    return [&line, dayMode, parallax](double degrees) {
-        const double lowering = std::asin(std::sin(parallax) * std::cos(degrees * astro::DegToRad));
-        return LevelCrossings(line.events, line.window, line.context, dayMode, degrees + lowering * astro::RadToDeg);
-    };
-}
-
-} // namespace
 
 void MoonBand(const PaintContext& paint, const DayLine& line, DaySpan span)
 {
@@ -55,7 +37,7 @@ void MoonBand(const PaintContext& paint, const DayLine& line, DaySpan span)
                                         state.Printing ? preferences.PRINTDUSKCOLOUR : preferences.DUSKCOLOUR};
         const LevelBand band{span, SetLevelPix({firstRow, lastRow}, pixels.pen, state.Levels.fullWidth), 1,
                              {moon.moonRise, moon.moonSet}};
-        DrawTimetableLevels(canvas, hours, pixels.hour, levelColours, band, MoonLevelCrossings(paint, line));
+        DrawTimetableLevels(canvas, hours, pixels.hour, levelColours, band, line.levels);
     }
 
     if (data::IsOn(preferences.SHOWMOONTRANSIT) && EventInSpan(hours, span, moon.moonTransit))

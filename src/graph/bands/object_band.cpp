@@ -56,7 +56,7 @@ BandRows ObjectBandRows(int lineNumber, const DrawPixels& pixels, int linePixels
 }
 
 void ObjectBand(const ObjectBandPainter& painter, int lineNumber, DaySpan span, double intensity, ObjectTimes times,
-                const LevelCrossingsOf& crossings)
+                const LevelCrossingTable& crossings)
 {
     if (times.rise == astro::NeverUp && times.set == astro::NeverUp)
         return;

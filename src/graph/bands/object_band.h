@@ -50,6 +50,6 @@ struct ObjectBandPainter {
 // the span as a line two pens wide across the band.
 //   crossings: the object's crossings of a level (LevelCrossings).
 void ObjectBand(const ObjectBandPainter& painter, int lineNumber, DaySpan span, double intensity, ObjectTimes times,
-                const LevelCrossingsOf& crossings);
+                const LevelCrossingTable& crossings);
 
 } // namespace graph

@@ -2,20 +2,11 @@
 
 #include "graph/bands/altitude_levels.h"
 #include "graph/bands/object_band.h"
-#include "graph/day/level_crossings.h"
 #include "graph/layout/graph_setup.h"
 
 namespace graph {
 
 namespace {
-
-LevelCrossingsOf ObjectLevelCrossings(const PaintContext& paint, const DayLine& line)
-{
-    const bool dayMode = IsDayMode(paint.preferences);
-    return [&line, dayMode](double degrees) {
-        return LevelCrossings(line.events, line.window, line.context, dayMode, degrees);
-    };
-}
 
 void DrawObjectBands(const PaintContext& paint, const DayLine& line)
 {
@@ -25,11 +16,10 @@ void DrawObjectBands(const PaintContext& paint, const DayLine& line)
     const ObjectBandStyle style = ObjectBandStyleFor(state, preferences);
     const ObjectBandPainter painter{canvas, state.Geometry.Line(), line.pixels, style, state.Levels};
     const ObjectTimes times{line.events.ObjectRise, line.events.ObjectTransit, line.events.ObjectSet};
-    const LevelCrossingsOf crossings = ObjectLevelCrossings(paint, line);
     if (data::IsOn(preferences.OBJECTBYDAY))
-        ObjectBand(painter, line.number, line.sunlit, line.activity, times, crossings);
+        ObjectBand(painter, line.number, line.sunlit, line.activity, times, line.levels);
     if (data::IsOn(preferences.OBJECTBYNIGHT))
-        ObjectBand(painter, line.number, line.sunlit.Reversed(), line.activity, times, crossings);
+        ObjectBand(painter, line.number, line.sunlit.Reversed(), line.activity, times, line.levels);
 }
 
 void DrawSunLevels(const PaintContext& paint, const DayLine& line)
@@ -45,7 +35,7 @@ void DrawSunLevels(const PaintContext& paint, const DayLine& line)
                                state.Printing ? preferences.PRINTDUSKCOLOUR : preferences.DUSKCOLOUR};
     const RiseSetTimes sun{line.events.sunMoon.sunRise, line.events.sunMoon.sunSet};
     SunLevels(canvas, state.Geometry.Line(), line.number, line.pixels, gaps, colours, line.sunlit, sun,
-              ObjectLevelCrossings(paint, line));
+              line.levels);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "graph/overlays/sun_ticks.h"
 #include "ui/surface.h"
 
+#include <algorithm>
+
 namespace graph {
 
 DayLinePainter MakeDayLinePainter(PaintContext& paint)
@@ -29,7 +31,7 @@ bool UsesColourBands(GraphType type, const data::Preferences& preferences)
 }
 
 void DrawDay(DayLinePainter& painter, int lineNumber, bool firstPass, double activity, const DayLineEvents& events,
-             const astro::DayWindow& window, const astro::EventContext& context)
+             const LevelCrossingTable& levels)
 {
     const GraphState& state = painter.paint.state;
     const DayLineSpan line = state.Geometry.Line();
@@ -43,7 +45,7 @@ void DrawDay(DayLinePainter& painter, int lineNumber, bool firstPass, double act
     if (firstPass)
         DrawSkyBand(painter.canvas, line, lineNumber, true, painter.pixels, painter.style, SkyBandPiecesOf(line, sun));
     if (UsesColourBands(state.Type, painter.paint.preferences)) {
-        const DayLine day{lineNumber, firstPass, activity, painter.pixels, *sunlit, events, window, context};
+        const DayLine day{lineNumber, firstPass, activity, painter.pixels, *sunlit, events, levels};
         // The Moon's band lies under the object's, which must stay readable where both are up.
         DrawMoonAndPlanetBands(painter.paint, day);
         DrawObjectColourBands(painter.paint, day);
@@ -52,6 +54,17 @@ void DrawDay(DayLinePainter& painter, int lineNumber, bool firstPass, double act
                               state.Flags.MoonOnly);
     }
     DrawSunTicks(painter.canvas, line, lineNumber, painter.pixels, painter.style, sun);
+}
+
+void DrawDayLines(DayLinePainter& painter, const DayLineTable& table, double sectionStart, double sectionEnd)
+{
+    const auto first = std::lower_bound(table.lines.begin(), table.lines.end(), sectionStart,
+                                        [](const DayLineEntry& entry, double day) { return entry.julianDay < day; });
+    for (auto entry = first; entry != table.lines.end() && entry->julianDay <= sectionEnd; ++entry) {
+        const int lineNumber = LineNumberOf(painter.paint.state.Geometry, entry->julianDay);
+        for (std::size_t k = 0; k < entry->passes.size(); ++k)
+            DrawDay(painter, lineNumber, k == 0, entry->passes[k].activity, entry->passes[k], entry->levels);
+    }
 }
 
 } // namespace graph

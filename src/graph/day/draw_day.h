@@ -1,6 +1,7 @@
 #pragma once
 // One day line of the timetable: its sky band, the line display or the colour bands, the Sun's ticks.
 #include "graph/day/day_line_canvas.h"
+#include "graph/day/day_line_table.h"
 #include "graph/run/paint_context.h"
 
 namespace graph {
@@ -21,6 +22,9 @@ bool UsesColourBands(GraphType type, const data::Preferences& preferences);
 // DrawDay: nothing for a line beyond the picture or a day without a sunlit span (a Sun rise of 99
 // with a set of -99, or the reverse). firstPass draws the sky band under the line.
 void DrawDay(DayLinePainter& painter, int lineNumber, bool firstPass, double activity, const DayLineEvents& events,
-             const astro::DayWindow& window, const astro::EventContext& context);
+             const LevelCrossingTable& levels);
+
+// DrawDayLines: DrawDay for each line of the table dated within the section, once per pass.
+void DrawDayLines(DayLinePainter& painter, const DayLineTable& table, double sectionStart, double sectionEnd);
 
 } // namespace graph

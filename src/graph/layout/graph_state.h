@@ -10,6 +10,7 @@
 #include "calendar/lunar/lunar_calendar.h"
 #include "data/altitude_mask_record.h"
 #include "graph/bands/mask_levels.h"
+#include "graph/day/day_line_table.h"
 #include "graph/layout/graph_geometry.h"
 #include "graph/layout/graph_type.h"
 
@@ -76,6 +77,9 @@ struct GraphState {
     astro::DailyRunResult Run;
     astro::AllPlanetsRunResult Planets; // the table of "All Planets"
     calendar::LunarCalendar Lunar;      // the rows and cells of "Lunar Calendar"
+    // Each day line's events, computed from the run's table when the run or the layout changed; the
+    // paints read them.
+    DayLineTable DayLines;
 
     bool EphemerisCurrent = false; // the table is that of the present selection; painting needs it
     bool LayoutCurrent = false;    // the picture is laid out for the present selection

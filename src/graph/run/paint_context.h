@@ -7,6 +7,7 @@
 #include "graph/day/day_line_events.h"
 #include "graph/day/day_line_style.h"
 #include "graph/day/draw_times.h"
+#include "graph/day/level_crossings.h"
 #include "graph/layout/graph_state.h"
 #include "graph/run/graph_pictures.h"
 
@@ -26,8 +27,7 @@ struct DayLine {
     DrawPixels pixels;
     DaySpan sunlit;        // the dark span is sunlit.Reversed()
     const DayLineEvents& events;
-    const astro::DayWindow& window; // the object's slots hold the Sun's or the Moon's for those graphs
-    const astro::EventContext& context;
+    const LevelCrossingTable& levels; // the object's crossings of the mask's levels, for its bands
 };
 
 } // namespace graph

@@ -2,12 +2,12 @@
 
 #include "calendar/lunar/draw_lunar_calendar.h"
 #include "calendar/lunar/lunar_calendar_text.h"
+#include "graph/day/draw_day.h"
 #include "graph/layout/graph_setup.h"
 #include "graph/layout/graph_site.h"
 #include "graph/overlays/phase_marks.h"
 #include "graph/overlays/weekend_marks.h"
-#include "graph/run/object_timetable.h"
-#include "graph/run/planets_timetable.h"
+#include "graph/run/day_line_tables.h"
 #include "graph/text/band_legend.h"
 #include "graph/text/edge_ticks.h"
 #include "graph/text/graph_legend.h"
@@ -69,10 +69,15 @@ void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHo
         return;
 
     SetGraphScale(paint.pictures.graph, state.Geometry);
-    if (allPlanets)
-        DrawPlanetsTimetable(paint, state.Geometry.SectionStart, state.Geometry.SectionEnd);
-    else
-        DrawObjectTimetable(paint, state.Geometry.SectionStart, state.Geometry.SectionEnd);
+    DayLinePainter painter = MakeDayLinePainter(paint);
+    const GraphGeometry& g = state.Geometry;
+    if (allPlanets) {
+        if (state.Planets.planetCount > 3)
+            DrawDayLines(painter, PlanetDayLines(state, preferences), g.SectionStart, g.SectionEnd);
+    } else {
+        state.Levels = AltMaskInit(state.Mask, preferences);
+        DrawDayLines(painter, ObjectDayLines(state, preferences), g.SectionStart, g.SectionEnd);
+    }
     DrawWeekendMarks(paint);
     EdgeTicks(paint);
     DrawGrids(paint);
