@@ -23,7 +23,7 @@ double JulianOf(const QDate& date)
     return astro::DateToJulian({date.year(), date.month(), date.day()});
 }
 
-// How many pixels of the graph have a colour.
+// How many pixels of the graph have a colour: for colours that must be absent everywhere.
 int CountColour(const QImage& image, const QColor& colour)
 {
     int count = 0;
@@ -57,9 +57,11 @@ TEST_F(MainWindowTest, StartsWithoutSettingsOnTheMoonAtLondonAndDrawsAtOnce)
     EXPECT_EQ(State().FinishDate, JulianOf(Today) + 100);
     EXPECT_EQ(Child<QDateEdit>("dtpStart")->date(), Today);
     EXPECT_TRUE(Child<ui::PictureArea>("picGraph")->isVisible());
+    // The night of 15 March: the waning crescent rises near 05:00, so late evening is plain night;
+    // the Sun sets at London about 18:10.
     const data::Preferences& p = w.Preferences().WorkingPreferences;
-    EXPECT_GT(CountColour(GraphImage(), Colour(p.NIGHTCOLOUR)), 1000);
-    EXPECT_GT(CountColour(GraphImage(), Colour(p.DAYCOLOUR)), 1000);
+    EXPECT_EQ(GraphPixel(0, -1.5).name(), Colour(p.NIGHTCOLOUR).name());
+    EXPECT_EQ(GraphPixel(0, -7.5).name(), Colour(p.DAYCOLOUR).name());
     // The toolbar of "Moon" appeared with the graph.
     EXPECT_TRUE(Child<QPushButton>("cmdDusk")->isVisible());
     EXPECT_FALSE(Child<QPushButton>("cmdMoon")->isVisible());
@@ -94,7 +96,9 @@ TEST_F(MainWindowTest, DrawsTheChosenSiteAndDates)
         << window->windowTitle().toStdString();
     EXPECT_EQ(State().StartDate, JulianOf(QDate(2026, 6, 1)));
     EXPECT_EQ(State().FinishDate, JulianOf(QDate(2026, 7, 15)));
-    EXPECT_GT(CountColour(GraphImage(), Colour(p.NIGHTCOLOUR)), 100);
+    // 5 June at Sydney: dark from about 18:25; the Moon, full on 31 May, rises near 21:00.
+    EXPECT_EQ(GraphPixel(4, -4.5).name(), Colour(p.NIGHTCOLOUR).name());
+    EXPECT_EQ(GraphPixel(4, -8.5).name(), Colour(p.DAYCOLOUR).name()) << "the Sun sets about 16:55";
 
     Choose("cboWhere", QStringLiteral("Longyearbyen"));
     EXPECT_EQ(State().Site.SiteName, QStringLiteral("Longyearbyen"));
@@ -102,8 +106,43 @@ TEST_F(MainWindowTest, DrawsTheChosenSiteAndDates)
         << window->windowTitle().toStdString();
     EXPECT_EQ(runs, 2) << "a new site redraws from the same table";
     EXPECT_EQ(CountColour(GraphImage(), Colour(p.NIGHTCOLOUR)), 0);
-    EXPECT_GT(CountColour(GraphImage(), Colour(p.DAYCOLOUR)), 1000);
+    for (const double hours : {-9.5, -0.5, 9.5})
+        EXPECT_EQ(GraphPixel(2, hours).name(), Colour(p.DAYCOLOUR).name()) << "the midnight Sun, at hour " << hours;
     EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+}
+
+// The Sun's graph for London on the night of 19 to 20 March 2026 (GMT), read where the published
+// times put each band: sunset 18:12, the Sun at -12 degrees 19:21 and at -18 degrees 20:01; in the
+// morning -18 degrees 04:15, -12 degrees 04:55, sunrise 06:05. Each hour read lies at least 15 minutes
+// from the nearest of them, and off the whole hours where grid lines may be drawn.
+TEST_F(MainWindowTest, EachSkyBandLiesAtItsPublishedHoursInEitherOrientation)
+{
+    struct Reading {
+        double hours;
+        std::int32_t data::Preferences::*colour;
+    };
+    const Reading readings[] = {
+        {-6.5, &data::Preferences::DAYCOLOUR},        {-5.25, &data::Preferences::TWILIGHTCOLOUR},
+        {-4.33, &data::Preferences::DUSKCOLOUR},      {-0.5, &data::Preferences::NIGHTCOLOUR},
+        {4.58, &data::Preferences::DUSKCOLOUR},       {5.5, &data::Preferences::TWILIGHTCOLOUR},
+        {6.5, &data::Preferences::DAYCOLOUR},
+    };
+    for (const char* display : {"Landscape", "Portrait"}) {
+        SCOPED_TRACE(display);
+        WriteSettings({{"PREFEROBJECT", "Sun"}, {"DISPLAY", display}});
+        Start();
+        const data::Preferences& p = window->Preferences().WorkingPreferences;
+        ASSERT_EQ(State().Geometry.Landscape, std::string(display) == "Landscape");
+        Child<QPushButton>("cmdDusk")->click();
+        Settle();
+        ASSERT_TRUE(State().DuskShown);
+        const int line = 4; // the night that begins on 19 March
+        ASSERT_EQ(State().StartDate + line, JulianOf(QDate(2026, 3, 19)));
+        for (const Reading& r : readings) {
+            ASSERT_LT(r.hours, State().Geometry.LastHour);
+            EXPECT_EQ(GraphPixel(line, r.hours).name(), Colour(p.*r.colour).name()) << "at hour " << r.hours;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ChoosingTheSameSiteAgainDoesNothing)

@@ -6,6 +6,7 @@
 #include "data/positions_file.h"
 #include "data/settings_file_syntax.h"
 #include "data/sites_file.h"
+#include "support/graph_picture_point.h"
 #include "support/site_at.h"
 #include "support/temp_folder.h"
 #include "ui/clock.h"
@@ -104,6 +105,11 @@ protected:
 
     const graph::GraphState& State() const { return window->GraphState(); }
     const QImage& GraphImage() const { return Child<ui::PictureArea>("picGraph")->Image(); }
+    // The graph's colour in the middle of day line n at hour t of the site's zone (0 = midnight).
+    QColor GraphPixel(int line, double hours) const
+    {
+        return GraphImage().pixelColor(testsupport::PicturePoint(State().Geometry, line, hours));
+    }
 
     testsupport::TempFolder folder;
     ui::ProgramFolderOverride folderOverride{folder.path()};

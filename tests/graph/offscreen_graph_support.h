@@ -6,6 +6,7 @@
 #include "astro/calendar.h"
 #include "data/preferences.h"
 #include "graph/run/offscreen_graph.h"
+#include "support/graph_picture_point.h"
 #include "support/site_at.h"
 #include "ui/message_box.h"
 #include "ui/windows_colour.h"
@@ -92,13 +93,7 @@ inline QColor Colour(std::int32_t windowsRgb)
     return ui::ColourFromWindowsRgb(windowsRgb);
 }
 
-// Column and row of the picture at line n's middle (or `across` pixels into it) and hour t.
-inline QPoint PicturePoint(const GraphGeometry& g, int line, double hours, int across = -1)
-{
-    const int dayPixel = line * g.LinePixels + (across < 0 ? g.LinePixels / 2 : across);
-    const int timePixel = static_cast<int>(std::nearbyint((hours - g.FirstHour) * g.HourPixels));
-    return g.Landscape ? QPoint(dayPixel, g.PictureHeight - 1 - timePixel) : QPoint(timePixel, dayPixel);
-}
+using testsupport::PicturePoint;
 
 inline QColor PixelAt(OffscreenGraph& graph, int line, double hours, int across = -1)
 {
