@@ -91,7 +91,11 @@ WriteResult SaveHorizon(const QString& folder, const QString& siteName, const Ho
     const RecordFile file = HorizonsIn(folder);
     const auto found = file.FindFirst(name);
     const int recordNumber = found ? found->number : static_cast<int>(file.Records().size()) + 1;
-    return file.Write(recordNumber, EncodeHorizon({name, altitudes}));
+    // Whatever the editor produced, the file holds only skylines between ground and zenith.
+    HorizonAltitudes stored = altitudes;
+    for (std::int16_t& altitude : stored)
+        altitude = std::clamp<std::int16_t>(altitude, 0, Zenith);
+    return file.Write(recordNumber, EncodeHorizon({name, stored}));
 }
 
 WriteResult DeleteHorizon(const QString& folder, const QString& siteName)

@@ -35,8 +35,8 @@ QByteArray EncodeHorizon(const HorizonRecord& horizon);
 // cannot be read: the caller keeps the horizon it has.
 std::optional<HorizonAltitudes> LoadHorizon(const QString& folder, const QString& siteName);
 
-// Overwrites the first record of that name, or appends one when there is none. A blank name is
-// refused (it would be a deleted record).
+// Overwrites the first record of that name, or appends one when there is none, each altitude held
+// to 0 to 90 degrees. A blank name is refused (it would be a deleted record).
 WriteResult SaveHorizon(const QString& folder, const QString& siteName, const HorizonAltitudes& altitudes);
 
 // Rewrites HORIZON.DAT through HORIZON.TMP without any record of that name; the caller then sets

@@ -1,6 +1,7 @@
 #include "data/horizon_file.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -85,6 +86,37 @@ TEST(HorizonFile, SavingTwiceLeavesOneRecordForTheSite)
 
     EXPECT_FALSE(data::SaveHorizon(path, "", Skyline(1, 1)).ok);
     EXPECT_EQ(folder.read("HORIZON.DAT").size(), 3 * 738);
+}
+
+TEST(HorizonFile, SavingWritesOneRecordWithEveryAltitudeBetweenGroundAndZenith)
+{
+    TempFolder folder;
+    data::HorizonAltitudes edited = Skyline(0, 1);
+    edited[0] = -2;
+    edited[180] = 92;
+    ASSERT_TRUE(data::SaveHorizon(folder.path(), "Hills", edited).ok);
+    const QByteArray file = folder.read("HORIZON.DAT");
+    ASSERT_EQ(file.size(), 738);
+    EXPECT_EQ(file.left(18), "Hills             ");
+    for (int azimuth = 0; azimuth < data::HorizonAzimuths; ++azimuth) {
+        const auto altitude = qFromLittleEndian<qint16>(file.constData() + 18 + 2 * azimuth);
+        EXPECT_TRUE(altitude >= 0 && altitude <= 90) << "azimuth " << azimuth << " holds " << altitude;
+    }
+    EXPECT_EQ(qFromLittleEndian<qint16>(file.constData() + 18), 0);
+    EXPECT_EQ(qFromLittleEndian<qint16>(file.constData() + 18 + 2 * 180), 90);
+}
+
+TEST(HorizonFile, AFailedSaveKeepsTheOldFile)
+{
+    TempFolder folder;
+    ASSERT_TRUE(data::SaveHorizon(folder.path(), "Paris", Skyline(1, 1)).ok);
+    const QByteArray before = folder.read("HORIZON.DAT");
+    // The staging file cannot be created where a folder of its name stands.
+    ASSERT_TRUE(QDir(folder.path()).mkdir("HORIZON.TMP"));
+    const data::WriteResult result = data::SaveHorizon(folder.path(), "Paris", Skyline(9, 2));
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(folder.read("HORIZON.DAT"), before);
 }
 
 TEST(HorizonFile, DeletingRemovesEveryRecordOfTheSite)

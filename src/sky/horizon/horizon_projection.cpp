@@ -1,0 +1,86 @@
+#include "sky/horizon/horizon_projection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sky {
+
+namespace {
+
+constexpr double FullCircle = 360;
+
+double WithinCircle(double degrees)
+{
+    degrees = std::fmod(degrees, FullCircle);
+    return degrees < 0 ? degrees + FullCircle : degrees;
+}
+
+int WholeDegreesWithinCircle(double degrees)
+{
+    int whole = int(std::nearbyint(degrees));
+    while (whole >= 360)
+        whole -= 360;
+    while (whole < 0)
+        whole += 360;
+    return whole;
+}
+
+} // namespace
+
+double HorizonX(double azimuthDeg, int orientation)
+{
+    return WithinCircle(azimuthDeg + FullCircle - orientation);
+}
+
+double SkyAz(double x, int orientation)
+{
+    return WithinCircle(x - FullCircle + orientation);
+}
+
+int OrientationAfterDrag(int orientation, double pressX, double releaseX)
+{
+    return WholeDegreesWithinCircle(orientation + (pressX - releaseX));
+}
+
+int OrientationCentredOn(int orientation, double x)
+{
+    double azimuth = orientation + x;
+    if (azimuth >= FullCircle)
+        azimuth -= FullCircle;
+    return WholeDegreesWithinCircle(azimuth - FullCircle / 2);
+}
+
+bool HorizonFlat(const data::HorizonAltitudes& horizon)
+{
+    return std::all_of(horizon.begin(), horizon.end(), [](std::int16_t altitude) { return altitude == 0; });
+}
+
+std::vector<QPointF> CalcHorizon(const data::HorizonAltitudes& horizon, int orientation)
+{
+    std::vector<QPointF> points;
+    points.reserve(data::HorizonAzimuths + 4);
+    const int first = WholeDegreesWithinCircle(orientation);
+    for (int i = 0; i < data::HorizonAzimuths; ++i) {
+        const int azimuth = (i + first) % data::HorizonAzimuths;
+        points.emplace_back(HorizonX(azimuth, first), horizon[azimuth]);
+    }
+    // The skyline closes at the right edge with the altitude it starts with at the left.
+    const double atOrientation = horizon[first];
+    points.emplace_back(FullCircle, atOrientation);
+    points.emplace_back(FullCircle, -1);
+    points.emplace_back(-1, -1);
+    points.emplace_back(-1, atOrientation);
+    return points;
+}
+
+std::vector<double> SeamCopies(double x, double width)
+{
+    std::vector<double> copies{x};
+    if (x < width)
+        copies.push_back(x + FullCircle);
+    if (x > FullCircle - width)
+        copies.push_back(x - FullCircle);
+    return copies;
+}
+
+} // namespace sky
