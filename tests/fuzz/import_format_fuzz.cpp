@@ -1,5 +1,5 @@
-// Any bytes as a FORMATS.DAT slot followed by a line of an imported file: a slot is either refused
-// or cuts the line safely, and every record the parsers accept holds only values in range.
+// Any bytes as a FORMATS.DAT slot followed by the lines of an imported file: a slot is either
+// refused or cuts every line safely, and every record the parsers accept holds only values in range.
 #include <cstdint>
 #include <cstdlib>
 
@@ -7,6 +7,9 @@
 #include "data/import/import_format.h"
 #include "data/import/line_split.h"
 #include "data/import/record_parsers.h"
+#include "data/import/text_lines.h"
+
+#include <QBuffer>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -16,19 +19,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (data::DecodeImportFormat(data::EncodeImportFormat(*format)) != format)
         std::abort();
-    const QString line = QString::fromLatin1(bytes.mid(data::FormatSlotLength));
-    const data::ImportFields row = data::MakeImportFields(data::CutLine(*format, line, data::CountFields(*format)),
-                                                          data::MapColumns(*format));
-    const auto fixed = data::ParseFixedRecord(row, *format);
-    if (fixed.record && !data::FixedObjectUsable(*fixed.record))
-        std::abort();
-    for (const char style : {astro::CometStyle, astro::MinorPlanetStyle}) {
-        const auto elements = data::ParseElementsRecord(row, *format, style);
-        if (elements.record && !data::ElementsValuesUsable(*elements.record))
+    QByteArray rest = bytes.mid(data::FormatSlotLength);
+    QBuffer buffer(&rest);
+    buffer.open(QIODevice::ReadOnly);
+    data::TextLineReader reader(buffer);
+    while (const auto line = reader.Next()) {
+        const data::ImportFields row = data::MakeImportFields(
+            data::CutLine(*format, reader.Decode(*line), data::CountFields(*format)), data::MapColumns(*format));
+        const auto fixed = data::ParseFixedRecord(row, *format);
+        if (fixed.record && !data::FixedObjectUsable(*fixed.record))
+            std::abort();
+        for (const char style : {astro::CometStyle, astro::MinorPlanetStyle}) {
+            const auto elements = data::ParseElementsRecord(row, *format, style);
+            if (elements.record && !data::ElementsValuesUsable(*elements.record))
+                std::abort();
+        }
+        const auto site = data::ParseSiteRecord(row);
+        if (site.record && !data::SiteValuesUsable(*site.record))
             std::abort();
     }
-    const auto site = data::ParseSiteRecord(row);
-    if (site.record && !data::SiteValuesUsable(*site.record))
-        std::abort();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "batch/events_command.h"
+#include "batch/import_command.h"
 #include "batch/meteor_activity_command.h"
 #include "batch/option_table.h"
 #include "batch/positions_command.h"
@@ -33,6 +34,7 @@ const CommandHandlers& ComputingHandlers()
         {"positions", PositionsCommand},
         {"phases", PhasesCommand},
         {"meteor-activity", MeteorActivityCommand},
+        {"import", ImportCommand},
     };
     return handlers;
 }

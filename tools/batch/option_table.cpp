@@ -104,6 +104,9 @@ const std::vector<OptionSpec>& BatchOptions()
         {"left", "MM", "the timetable's offset from the page's left edge, not centred (default: PRINTMARGIN)"},
         {"top", "MM", "the timetable's offset from the page's top edge, not centred (default: PRINTHEADER)"},
         {"grey", "", "print in grey levels (as PRINTGREY does)"},
+        {"format", "NAME", "an import format of FORMATS.DAT in the program folder"},
+        {"file", "FILE", "the text file to import"},
+        {"lines", "A-B", "import only the records on lines A to B of the file (default: all it lists)"},
     };
     return options;
 }
@@ -135,6 +138,8 @@ const std::vector<CommandSpec>& BatchCommands()
          With({{"moment", true}}, SiteOptions), true},
         {"altaz", "the altitude and azimuth window's rows of the Sun, the Moon and the object at a moment",
          With({{"moment", true}, {"object"}}, SiteOptions), true},
+        {"import", "reads a text file by an import format into the program folder's files, as the import dialog does",
+         {{"format", true}, {"file", true}, {"lines"}, {"program-folder"}}},
     };
     return commands;
 }
