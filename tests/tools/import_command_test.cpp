@@ -3,6 +3,9 @@
 #include "batch_test_support.h"
 
 #include "data/elements_file.h"
+#include "data/lists_file.h"
+#include "data/positions_file.h"
+#include "data/sites_file.h"
 #include "data/import/formats_file.h"
 #include "support/temp_folder.h"
 
@@ -76,6 +79,37 @@ TEST_F(BatchImport, AnUnknownFormatOrAMissingFileIsAUsageError)
                                          "--program-folder", folder.path().toStdString()});
     EXPECT_EQ(noFile.status, 2);
     EXPECT_NE(noFile.err.find("Could not open data file"), std::string::npos) << noFile.err;
+}
+
+TEST_F(BatchImport, ExportThenImportCarriesSitesObjectsAndLists)
+{
+    ASSERT_TRUE(data::WriteSite(folder.path(), {"La Palma", 17.8919f, 28.76f, 0}, 1).ok);
+    ASSERT_TRUE(data::WriteFixedObject(folder.path(), {"Vega", "18", "36", "56", "+38", "47", "1", 2000, 0.03f}, 1).ok);
+    Import(Ceres + "\n" + Pallas + "\n");
+    ASSERT_TRUE(data::SaveObjectList(folder.path(), {"Autumn", {{"F", "Vega"}, {"M", "(2) Pallas"}}}).ok);
+    const QString exchange = folder.file("Export.ncx");
+    const auto exported = RunBatchCommand({"export", "--program-folder", folder.path().toStdString(), "--sites",
+                                           "La Palma", "--objects", "Vega,(1) Ceres", "--lists", "Autumn", "--out",
+                                           exchange.toStdString()});
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out, "File exported \n\n" + exchange.toStdString() + "\n");
+
+    const testsupport::TempFolder empty;
+    const auto imported = RunBatchCommand({"import", "--file", exchange.toStdString(), "--program-folder",
+                                           empty.path().toStdString()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(Lines(imported.out).front(), "4 selected records  imported");
+    EXPECT_TRUE(data::FindSite(empty.path(), "La Palma"));
+    EXPECT_TRUE(data::FindFixedObject(empty.path(), "Vega"));
+    EXPECT_TRUE(data::FindOrbitalElements(empty.path(), "(1) Ceres"));
+    EXPECT_TRUE(data::FindOrbitalElements(empty.path(), "(2) Pallas"));
+    EXPECT_EQ(data::FillFixedList(empty.path(), {}).entries.size(), 1u) << "Vega came twice; duplicates removed";
+    ASSERT_TRUE(data::LoadObjectList(empty.path(), "Autumn"));
+    EXPECT_EQ(data::LoadObjectList(empty.path(), "Autumn")->list.entries.size(), 2u);
+
+    const auto unknown = RunBatchCommand({"export", "--program-folder", folder.path().toStdString(), "--objects",
+                                          "Nothing", "--out", exchange.toStdString()});
+    EXPECT_EQ(unknown.status, 2);
 }
 
 } // namespace

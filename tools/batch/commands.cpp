@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "batch/events_command.h"
+#include "batch/export_command.h"
 #include "batch/import_command.h"
 #include "batch/meteor_activity_command.h"
 #include "batch/option_table.h"
@@ -35,6 +36,7 @@ const CommandHandlers& ComputingHandlers()
         {"phases", PhasesCommand},
         {"meteor-activity", MeteorActivityCommand},
         {"import", ImportCommand},
+        {"export", ExportCommand},
     };
     return handlers;
 }

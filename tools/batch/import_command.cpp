@@ -1,5 +1,6 @@
 #include "batch/import_command.h"
 
+#include "data/exchange/exchange_file.h"
 #include "data/import/format_import.h"
 #include "data/import/formats_file.h"
 
@@ -29,15 +30,47 @@ LineRange ParseLineRange(const std::string& text)
     return lines;
 }
 
+bool Within(const LineRange& lines, int lineNumber)
+{
+    return lineNumber >= lines.first && lineNumber <= lines.last;
+}
+
+// An exchange file: the records and lists it lists (on the chosen lines) are chosen by name.
+void ImportExchangeFile(const QString& folder, const QString& path, const LineRange& lines,
+                        const CommandContext& context)
+{
+    const data::ExchangeListing listing = data::ListExchangeFile(path);
+    if (!listing.failure.isEmpty())
+        throw UsageError(listing.failure.toStdString() + ": " + path.toStdString());
+    std::set<QString> chosen;
+    for (const data::NamedRecord& record : listing.records) {
+        if (Within(lines, record.recordNumber))
+            chosen.insert(record.name);
+    }
+    const data::ExchangeImport outcome = data::ReadExchangeFile(folder, chosen, path, [&](const QString& refusal) {
+        context.out << refusal.toStdString() << '\n';
+        return true;
+    });
+    if (!outcome.failure.isEmpty())
+        throw UsageError(outcome.failure.toStdString() + ": " + path.toStdString());
+    data::RemoveImportedDuplicates(folder, outcome);
+    context.out << outcome.summary.toStdString() << '\n';
+}
+
 } // namespace
 
 void ImportCommand(const Arguments& args, const CommandContext& context)
 {
     const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
-    const QString formatName = QString::fromStdString(args.Text("format"));
     const QString path = QString::fromStdString(args.Text("file"));
     const LineRange lines = args.Has("lines") ? ParseLineRange(args.Text("lines")) : LineRange{};
-
+    if (data::IsExchangeFileName(path)) {
+        ImportExchangeFile(folder, path, lines, context);
+        return;
+    }
+    if (!args.Has("format"))
+        throw UsageError("--format: needed for a file that is not an exchange file (*.ncx)");
+    const QString formatName = QString::fromStdString(args.Text("format"));
     const auto format = data::LoadImportFormat(folder, data::FindImportFormat(folder, formatName));
     if (!format)
         throw UsageError("--format: no import format " + formatName.toStdString() + " in FORMATS.DAT of " +
@@ -47,7 +80,7 @@ void ImportCommand(const Arguments& args, const CommandContext& context)
         throw UsageError(listing.failure.toStdString() + ": " + path.toStdString());
     std::set<int> chosen;
     for (const data::ListedRecord& record : listing.records) {
-        if (record.lineNumber >= lines.first && record.lineNumber <= lines.last)
+        if (Within(lines, record.lineNumber))
             chosen.insert(record.lineNumber);
     }
     const data::ImportOutcome outcome = data::ImportFormatFile(

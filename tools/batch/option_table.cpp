@@ -81,7 +81,7 @@ const std::vector<OptionSpec>& BatchOptions()
         {"type", "NAME",
          "Sun, Moon, Planet, Fixed, Moving, \"Meteor stream\", \"All Planets\", \"Lunar Calendar\" or \"World map\""},
         {"rows", "NAME", "the rows of --type \"Lunar Calendar\": Week (default), Fortnight or Month"},
-        {"out", "FILE", "the picture to write, .png or .pdf"},
+        {"out", "FILE", "the file to write: a picture (.png or .pdf), or the exchange file of export (.ncx)"},
         {"width", "PX", "picture width; without it a landscape graph grows until every day fits"},
         {"height", "PX", "picture height; without it a portrait graph grows until every day fits"},
         {"day-pixels", "N", "pixels per day line (default: DAYPIXELS of NOCTIG.DAT)"},
@@ -104,9 +104,12 @@ const std::vector<OptionSpec>& BatchOptions()
         {"left", "MM", "the timetable's offset from the page's left edge, not centred (default: PRINTMARGIN)"},
         {"top", "MM", "the timetable's offset from the page's top edge, not centred (default: PRINTHEADER)"},
         {"grey", "", "print in grey levels (as PRINTGREY does)"},
-        {"format", "NAME", "an import format of FORMATS.DAT in the program folder"},
+        {"format", "NAME", "an import format of FORMATS.DAT in the program folder (not for an exchange file, *.ncx)"},
         {"file", "FILE", "the text file to import"},
         {"lines", "A-B", "import only the records on lines A to B of the file (default: all it lists)"},
+        {"sites", "NAMES", "sites of SITES.DAT to export, separated by commas"},
+        {"objects", "NAMES", "fixed and moving objects of POSITION.DAT and ELEMENTS.DAT to export, separated by commas"},
+        {"lists", "NAMES", "object lists of LIST.DAT to export, separated by commas"},
     };
     return options;
 }
@@ -139,7 +142,9 @@ const std::vector<CommandSpec>& BatchCommands()
         {"altaz", "the altitude and azimuth window's rows of the Sun, the Moon and the object at a moment",
          With({{"moment", true}, {"object"}}, SiteOptions), true},
         {"import", "reads a text file by an import format into the program folder's files, as the import dialog does",
-         {{"format", true}, {"file", true}, {"lines"}, {"program-folder"}}},
+         {{"file", true}, {"format"}, {"lines"}, {"program-folder"}}},
+        {"export", "writes an exchange file of sites, objects and lists, as the export dialog does",
+         {{"out", true}, {"sites"}, {"objects"}, {"lists"}, {"program-folder"}}},
     };
     return commands;
 }
