@@ -6,8 +6,9 @@
 #include "graph/layout/graph_site.h"
 #include "graph/overlays/phase_marks.h"
 #include "graph/overlays/weekend_marks.h"
-#include "graph/run/object_timetable.h"
-#include "graph/run/planets_timetable.h"
+#include "graph/bands/mask_levels.h"
+#include "graph/day/draw_day.h"
+#include "graph/run/day_line_tables.h"
 #include "graph/text/band_legend.h"
 #include "graph/text/edge_ticks.h"
 #include "graph/text/graph_legend.h"
@@ -70,11 +71,16 @@ void RulesAndBoxes(ui::Surface& page, const GraphGeometry& g, int f)
 
 void PrintDayLines(PaintContext& paint)
 {
-    const GraphGeometry& g = paint.state.Geometry;
-    if (paint.state.Type == GraphType::AllPlanets)
-        DrawPlanetsTimetable(paint, g.SectionStart, g.SectionEnd);
-    else
-        DrawObjectTimetable(paint, g.SectionStart, g.SectionEnd);
+    GraphState& state = paint.state;
+    const GraphGeometry& g = state.Geometry;
+    DayLinePainter painter = MakeDayLinePainter(paint);
+    if (state.Type == GraphType::AllPlanets) {
+        if (state.Planets.planetCount > 3)
+            DrawDayLines(painter, PlanetDayLines(state, paint.preferences), g.SectionStart, g.SectionEnd);
+    } else {
+        state.Levels = AltMaskInit(state.Mask, paint.preferences);
+        DrawDayLines(painter, ObjectDayLines(state, paint.preferences), g.SectionStart, g.SectionEnd);
+    }
     DrawWeekendMarks(paint);
     EdgeTicks(paint);
     DrawGrids(paint);
