@@ -14,6 +14,7 @@
 #include "dialogs/frm_world.h"
 #include "graph/layout/frame_layout.h"
 #include "graph/layout/graph_state.h"
+#include "graph/print/print_layout.h"
 #include "graph/run/graph_host.h"
 #include "graph/text/pointer_status.h"
 #include "sky/moment/sky_moment.h"
@@ -157,11 +158,17 @@ private:
     void OpenAltazWindow(const sky::SkyMoment& moment, AltazSettings settings, bool worldReachable);
     void OpenWorldWindow(const sky::SkyMoment& moment, const AltazSettings& settings, WorldNeighbour openedFrom);
 
+    // Printing (frm_noctigram_print.cpp).
+    void PrinterSetup();
+    void PageLayout();
+    void PrintGraph();
+
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
     void ToolButtonPressed(app::ToolButton button);
     void ShowNotAvailable(const QString& item);
     void ShowAbout();
+    void ShowSamples();
     void ShowToggleStates();
 
     data::PreferenceSet preferences_;
@@ -192,6 +199,7 @@ private:
     calendar::LunarCellPlace lunarStatusCell_; // the cell the status line names
     QAction* mnuPageLayout_ = nullptr;
     QAction* mnuPrint_ = nullptr;
+    graph::PageLayoutState pageLayout_; // the values the page layout dialog applied last
 
     QTimer repaintTimer_; // the window system's repaint after a draw, coalesced
     QTimer layoutTimer_;  // the layout after a resize, coalesced

@@ -4,6 +4,7 @@
 #include "app/help_file.h"
 #include "app/toolbar.h"
 #include "graph/text/grid_lines.h"
+#include "samples/frm_sample.h"
 #include "ui/message_box.h"
 #include "ui/modal_window.h"
 
@@ -52,9 +53,9 @@ void frmNoctigram::BuildMenus()
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    placeholder(file, "Printer &Setup", "mnuPrinterSetup");
-    mnuPageLayout_ = placeholder(file, "Page &Layout", "mnuPageLayout");
-    mnuPrint_ = placeholder(file, "&Print", "mnuPrint");
+    item(file, "Printer &Setup", "mnuPrinterSetup", [this] { PrinterSetup(); });
+    mnuPageLayout_ = item(file, "Page &Layout", "mnuPageLayout", [this] { PageLayout(); });
+    mnuPrint_ = item(file, "&Print", "mnuPrint", [this] { PrintGraph(); });
     file->addSeparator();
     item(file, "E&xit", "mnuExit", [this] { close(); });
 
@@ -75,7 +76,7 @@ void frmNoctigram::BuildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     item(help, "&Help File", "mnuHelpFile", [this] { app::OpenHelp(Folder()); });
-    placeholder(help, "&Samples", "mnuSamples");
+    item(help, "&Samples", "mnuSamples", [this] { ShowSamples(); });
     item(help, "&About", "mnuAbout", [this] { ShowAbout(); });
 }
 
@@ -88,6 +89,16 @@ void frmNoctigram::ShowAbout()
 {
     frmAbout about(this);
     ui::ExecModal(about);
+}
+
+// Drawing waits while the samples window is open; the graph is drawn again when it closes.
+void frmNoctigram::ShowSamples()
+{
+    state_.DialogOpen = true;
+    frmSample samples(Working().CurrentType, Working(), this);
+    ui::ExecModal(samples);
+    state_.DialogOpen = false;
+    DrawGraph();
 }
 
 void frmNoctigram::ToolButtonPressed(ToolButton button)

@@ -1,10 +1,13 @@
 #include "dialogs/frm_lunar_dates.h"
 
 #include "calendar/lunar/phase_dates_print.h"
+#include "graph/print/print_timetable.h"
 #include "ui/modal_window.h"
-#include "ui/pdf_document.h"
+#include "ui/painter_surface.h"
+#include "ui/printer.h"
 
-#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -152,18 +155,19 @@ void frmLunarDates::FillGrid()
 
 void frmLunarDates::PrintDates()
 {
-    QFileDialog chooser(this, QStringLiteral("Print to PDF"));
-    chooser.setObjectName(QStringLiteral("dlgPrintFile"));
-    chooser.setAcceptMode(QFileDialog::AcceptSave);
-    chooser.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
-    chooser.setDefaultSuffix(QStringLiteral("pdf"));
-    if (ui::ExecModal(chooser) != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+    QPrinter* printer = ui::CurrentPrinter();
+    if (!graph::PrinterAvailable(printer))
+        return;
+    QPrintDialog setup(printer, this);
+    setup.setObjectName(QStringLiteral("dlgPrinterSetup"));
+    if (ui::ExecModal(setup) != QDialog::Accepted)
+        return;
+    if (ui::PrintsToFile(*printer) && printer->outputFileName().isEmpty() && !ui::ChoosePrintFile(this))
         return;
     BusyCursor busy;
-    ui::PdfDocument document(chooser.selectedFiles().front());
-    if (!document.IsOpen())
+    ui::PainterSurface page(*printer);
+    if (!page.IsActive())
         return;
-    calendar::PrintPhaseDates(document.DrawingSurface(), [&document] { return document.NewPage(); }, windowTitle(),
-                              rows_);
-    document.Finish();
+    calendar::PrintPhaseDates(page, [&page] { return page.NewPage(); }, windowTitle(), rows_);
+    page.Finish();
 }

@@ -43,7 +43,8 @@ private:
     void PhaseDatesSetup();
     void SetupGrid();
     void FillGrid();
-    // "Print": the printer's part is a PDF file chosen in a save dialog until printing arrives.
+    // "Print": after the printer's set-up is confirmed, the table on the printer (or the PDF file
+    // that stands in for one).
     void PrintDates();
 
     LunarDatesRequest request_;

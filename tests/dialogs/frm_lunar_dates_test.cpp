@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,7 +11,15 @@
 
 #include "astro/calendar.h"
 #include "support/temp_folder.h"
+#include "support/pdf_pages.h"
+#include "ui/message_box.h"
 #include "ui/modal_window.h"
+#include "ui/printer.h"
+
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,27 +78,63 @@ TEST(FrmLunarDates, TimeChoiceStartsFromTheSummerSettingAndRefreshes)
     EXPECT_TRUE(local.optLocal->isChecked());
 }
 
-TEST(FrmLunarDates, PrintWritesThePdfChosenAndNothingWhenCancelled)
+// The printer's set-up is confirmed, then the table goes to the printer (here a PDF file): the
+// headings and every row's phases at the same character columns.
+TEST(FrmLunarDates, PrintsTheTableInColumnsAfterThePrinterSetUp)
 {
+    SKIP_WITHOUT_PDF_TOOLS();
     testsupport::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("phases.pdf"));
+    const auto printer = ui::MakePdfPrinter(path);
+    ui::PrinterOverride paper(printer.get());
     frmLunarDates window(Request("Sydney", 10, false));
     {
         ui::ModalRecorder cancel;
         window.cmdPrint->click();
         ASSERT_EQ(cancel.Dialogs().size(), 1u);
+        EXPECT_EQ(cancel.Dialogs()[0].objectName, QStringLiteral("dlgPrinterSetup"));
     }
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
 
-    const QString path = folder.file(QStringLiteral("phases.pdf"));
-    ui::ModalRecorder choose;
-    choose.SetHandler([&](QDialog& dialog) {
-        static_cast<QFileDialog&>(dialog).selectFile(path);
-        return int(QDialog::Accepted);
-    });
+    ui::ModalRecorder confirm;
+    confirm.SetHandler([](QDialog&) { return int(QDialog::Accepted); });
     window.cmdPrint->click();
-    QFile pdf(path);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    const QStringList lines = testsupport::PdfText(path).split(QLatin1Char('\n'));
+    const auto heading = std::find_if(lines.begin(), lines.end(),
+                                      [](const QString& line) { return line.contains(QStringLiteral("NEW MOON")); });
+    ASSERT_NE(heading, lines.end());
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("Lunar phase dates - Sydney - Local time")));
+    const QStringList phases{"NEW MOON", "FIRST QUARTER", "FULL MOON", "LAST QUARTER"};
+    std::vector<int> columns;
+    for (const QString& phase : phases)
+        columns.push_back(heading->indexOf(phase));
+    for (size_t k = 1; k < columns.size(); ++k)
+        EXPECT_GT(columns[k], columns[k - 1]) << phases[int(k)].toStdString();
+    // Each row's dates ("Jan-06 ...") start under their headings.
+    int rows = 0;
+    for (auto line = heading + 1; line != lines.end(); ++line) {
+        if (!line->contains(QStringLiteral(" h ")))
+            continue;
+        ++rows;
+        int from = 0;
+        for (size_t k = 0; k < columns.size(); ++k) {
+            const int at = line->indexOf(QRegularExpression(QStringLiteral("[A-Z][a-z]{2}-\\d\\d")), from);
+            EXPECT_NEAR(at, columns[k], 1) << line->toStdString();
+            from = at + 1;
+        }
+    }
+    EXPECT_EQ(rows, static_cast<int>(window.Rows().size()));
+}
+
+TEST(FrmLunarDates, WithoutAPrinterSaysPrinterNotFound)
+{
+    ui::PrinterOverride none(nullptr);
+    frmLunarDates window(Request("Sydney", 10, false));
+    ui::MessageRecorder messages;
+    ui::ModalRecorder dialogs;
+    window.cmdPrint->click();
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Printer not found"));
+    EXPECT_TRUE(dialogs.Dialogs().empty());
 }
 
 } // namespace
