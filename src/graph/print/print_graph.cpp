@@ -4,15 +4,8 @@
 #include "calendar/lunar/lunar_calendar_text.h"
 #include "graph/layout/graph_setup.h"
 #include "graph/layout/graph_site.h"
-#include "graph/overlays/phase_marks.h"
-#include "graph/overlays/weekend_marks.h"
-#include "graph/bands/mask_levels.h"
-#include "graph/day/draw_day.h"
-#include "graph/run/day_line_tables.h"
-#include "graph/text/band_legend.h"
-#include "graph/text/edge_ticks.h"
+#include "graph/run/paint_graph.h"
 #include "graph/text/graph_legend.h"
-#include "graph/text/grid_lines.h"
 #include "graph/text/noctigram_caption.h"
 #include "graph/text/timetable_text.h"
 #include "ui/surface.h"
@@ -69,31 +62,12 @@ void RulesAndBoxes(ui::Surface& page, const GraphGeometry& g, int f)
     FrameBox(page, text, f);
 }
 
-void PrintDayLines(PaintContext& paint)
-{
-    GraphState& state = paint.state;
-    const GraphGeometry& g = state.Geometry;
-    DayLinePainter painter = MakeDayLinePainter(paint);
-    if (state.Type == GraphType::AllPlanets) {
-        if (state.Planets.planetCount > 3)
-            DrawDayLines(painter, PlanetDayLines(state, paint.preferences), g.SectionStart, g.SectionEnd);
-    } else {
-        state.Levels = AltMaskInit(state.Mask, paint.preferences);
-        DrawDayLines(painter, ObjectDayLines(state, paint.preferences), g.SectionStart, g.SectionEnd);
-    }
-    DrawWeekendMarks(paint);
-    EdgeTicks(paint);
-    DrawGrids(paint);
-    DrawPhaseMarks(paint);
-    BandLegend(paint);
-}
-
 void PrintTimetablePage(PaintContext& paint)
 {
     ui::Surface& page = paint.pictures.graph;
     const GraphGeometry& g = paint.state.Geometry;
     const int f = paint.state.PrintPixelFactor;
-    PrintDayLines(paint);
+    DrawTimetable(paint);
     PrintCaption(page, paint, g.Text, f, g.Landscape ? -1 : 1);
     TimetableText(paint);
     ShowLegend(paint);

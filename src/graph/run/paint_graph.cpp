@@ -69,14 +69,21 @@ void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHo
         return;
 
     SetGraphScale(paint.pictures.graph, state.Geometry);
+    DrawTimetable(paint);
+    host.ShowMainControls();
+}
+
+void DrawTimetable(PaintContext& paint)
+{
+    GraphState& state = paint.state;
     DayLinePainter painter = MakeDayLinePainter(paint);
     const GraphGeometry& g = state.Geometry;
-    if (allPlanets) {
+    if (state.Type == GraphType::AllPlanets) {
         if (state.Planets.planetCount > 3)
-            DrawDayLines(painter, PlanetDayLines(state, preferences), g.SectionStart, g.SectionEnd);
+            DrawDayLines(painter, PlanetDayLines(state, paint.preferences), g.SectionStart, g.SectionEnd);
     } else {
-        state.Levels = AltMaskInit(state.Mask, preferences);
-        DrawDayLines(painter, ObjectDayLines(state, preferences), g.SectionStart, g.SectionEnd);
+        state.Levels = AltMaskInit(state.Mask, paint.preferences);
+        DrawDayLines(painter, ObjectDayLines(state, paint.preferences), g.SectionStart, g.SectionEnd);
     }
     DrawWeekendMarks(paint);
     EdgeTicks(paint);
@@ -84,7 +91,6 @@ void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHo
     DrawPhaseMarks(paint);
     // The pointer is not over the graph while it paints: the status line explains the bands.
     BandLegend(paint);
-    host.ShowMainControls();
 }
 
 void PaintFrame(GraphState& state, const data::Preferences& preferences, GraphHost& host)
