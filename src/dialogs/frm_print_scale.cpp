@@ -88,6 +88,7 @@ frmPrintScale::frmPrintScale(const PrintScaleRequest& request, graph::PageLayout
     Apply();
     loading_ = false;
     DrawPreview();
+    adjustSize();
     if (parent)
         move(parent->geometry().center() - rect().center());
 }

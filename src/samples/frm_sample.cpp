@@ -53,8 +53,9 @@ frmSample::frmSample(const QString& graphType, const data::Preferences& preferen
     layout->addWidget(picSample, 1);
     BuildMenus();
     Choose(state_);
+    adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmSample::BuildMenus()

@@ -119,6 +119,41 @@ TEST(PrintTimetable, PrintGreyPrintsGreyLevels)
     EXPECT_EQ(coloured, 0);
 }
 
+// A landscape page is used whole; the printer gets its own orientation back afterwards.
+TEST(PrintTimetable, LandscapePageAndThePrintersOrientationGivenBack)
+{
+    SKIP_WITHOUT_PDF_TOOLS();
+    testsupport::TempFolder folder;
+    data::Preferences preferences = YearOfSun("Landscape", false);
+    preferences.PRINTERORIENTATION = 2;
+    const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 1, 1, 364), QSize(1000, 800));
+    const QString pdf = folder.file(QStringLiteral("landscape.pdf"));
+    const auto printer = ui::MakePdfPrinter(pdf);
+    PageLayoutState layout;
+    ASSERT_TRUE(PrintTimetable(graph->State(), graph->Preferences(), layout, printer.get(), {}, *graph));
+    EXPECT_TRUE(layout.PrintLandscape);
+    EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    const QImage page = testsupport::PdfPageImage(pdf, 30);
+    EXPECT_GT(page.width(), page.height());
+}
+
+// The lunar calendar prints with its caption and its headers, in the frame picFrame gives it.
+TEST(PrintTimetable, TheLunarCalendarPrintsWithItsText)
+{
+    SKIP_WITHOUT_PDF_TOOLS();
+    testsupport::TempFolder folder;
+    const auto graph = DrawOffscreen(PreferencesFor("Lunar Calendar"), London, RequestFrom(2025, 1, 1, 89));
+    const QString pdf = folder.file(QStringLiteral("lunar.pdf"));
+    const auto printer = ui::MakePdfPrinter(pdf);
+    PageLayoutState layout;
+    ASSERT_TRUE(PrintTimetable(graph->State(), graph->Preferences(), layout, printer.get(),
+                               ScreenMeasuresOf(graph->Pictures().frame), *graph));
+    EXPECT_EQ(testsupport::PdfPageCount(pdf), 1);
+    const QString text = testsupport::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Lunar Calendar"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Monday"))) << text.toStdString();
+}
+
 TEST(PrintTimetable, WithoutAPrinterSaysPrinterNotFoundAndPrintsNothing)
 {
     const auto graph = DrawOffscreen(YearOfSun("Landscape", false), London, RequestFrom(2025, 1, 1, 30));
