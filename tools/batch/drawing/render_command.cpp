@@ -3,6 +3,7 @@
 #include "batch/drawing/image_file.h"
 #include "batch/drawing/rendered_graph.h"
 #include "batch/drawing/world_commands.h"
+#include "batch/drawing/zenith_command.h"
 
 namespace batch {
 
@@ -10,6 +11,11 @@ void RenderCommand(const Arguments& args, const CommandContext& context)
 {
     const std::string path = args.Text("out");
     ImageFileKindOf(path);
+    if (args.Has("view")) {
+        EnsureGuiApplication();
+        RenderZenith(args, context, path);
+        return;
+    }
     if (args.OptionalText("type") == "World map") {
         const std::string programFolder = ProgramFolderOf(args, context);
         EnsureGuiApplication();

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace sky {
+
+struct SkyMoment;
+
+// The zenith chart's caption: the site, five spaces, the weekday, the local date and time (three
+// spaces apart) with " Local time" or " Summer time", nine spaces and the object's name, in
+// parentheses while the object is below its rising altitude. `listName` replaces the name for a
+// graph of a list. Without a moment: "Horizon for " and the site's name.
+QString ZenithCaption(const SkyMoment* moment, const QString& siteName, const QString& listName = QString());
+
+} // namespace sky

@@ -1,0 +1,48 @@
+#include "batch/drawing/zenith_command.h"
+
+#include "batch/drawing/batch_moment.h"
+#include "batch/drawing/image_file.h"
+#include "data/horizon_file.h"
+#include "data/settings_file.h"
+#include "sky/zenith/paint_sky.h"
+#include "sky/zenith/zenith_setup.h"
+#include "ui/image_surface.h"
+
+namespace batch {
+
+namespace {
+
+constexpr int DefaultSize = 800;
+constexpr int SmallestSize = 100;
+constexpr int LargestSize = 8192;
+
+} // namespace
+
+void RenderZenith(const Arguments& args, const CommandContext& context, const std::string& path)
+{
+    if (args.OptionalText("view") != "zenith")
+        throw UsageError("--view must be zenith: " + args.Text("view"));
+    const int size = args.Has("size") ? args.WholeNumber("size", SmallestSize, LargestSize) : DefaultSize;
+    const sky::SkyMoment moment = BatchSkyMoment(args, context);
+    const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
+    data::Preferences preferences;
+    data::LastImportList lastImports;
+    data::ReadPreferences(folder, preferences, lastImports);
+
+    sky::ZenithChart chart;
+    chart.moment = &moment;
+    sky::LoadZenithSettings(chart, preferences, false);
+    // --grid presses the window's "Grids" button.
+    chart.options.HORIZONGRIDSON = chart.options.HORIZONGRIDSON || args.Has("grid");
+    chart.skyColours = sky::SkyColoursFrom(preferences, args.Has("dusk"));
+    if (const auto horizon = data::LoadHorizon(folder, moment.siteName.trimmed()))
+        chart.customHorizon = *horizon;
+    ui::ImageSurface surface(QSize(size, size));
+    sky::PrepareZenithChart(chart);
+    sky::SizeZenithChart(chart, size, size, surface.DpiY());
+    sky::PaintSky(surface, chart);
+    WriteImageFile(surface.Image(), path);
+    context.out << "file,width,height\n" << path << ',' << size << ',' << size << '\n';
+}
+
+} // namespace batch

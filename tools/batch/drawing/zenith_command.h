@@ -1,0 +1,15 @@
+#pragma once
+// render --view zenith: the zenith chart of a moment as its window draws it.
+#include "batch/arguments.h"
+#include "batch/commands.h"
+
+#include <string>
+
+namespace batch {
+
+// --moment YYYY-MM-DDTHH:MM[:SS]Z + site options [--object NAME] [--size PX] [--dusk] [--grid]: the chart of
+// that moment, PX x PX (default 800), with the settings of NOCTIG.DAT and the site's custom horizon
+// from HORIZON.DAT of the program folder. Writes "file,width,height" and one row.
+void RenderZenith(const Arguments& args, const CommandContext& context, const std::string& path);
+
+} // namespace batch
