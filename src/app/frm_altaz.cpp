@@ -104,11 +104,12 @@ frmAltaz::frmAltaz(const sky::SkyMoment& moment, const AltazSettings& settings, 
     cmdHorizon->setObjectName(QStringLiteral("cmdHorizon"));
     cmdWorld = new QPushButton(QStringLiteral("World map"), this);
     cmdWorld->setObjectName(QStringLiteral("cmdWorld"));
-    // The zenith chart and the horizon view open from here once they exist.
-    for (QPushButton* button : {cmdZenith, cmdHorizon})
-        button->setEnabled(false);
+    // The horizon view opens from here once it exists.
+    cmdHorizon->setEnabled(false);
     cmdWorld->setEnabled(bool(settings_.openWorld));
     connect(cmdWorld, &QPushButton::clicked, this, [this] { settings_.openWorld(); });
+    cmdZenith->setEnabled(bool(settings_.openZenith));
+    connect(cmdZenith, &QPushButton::clicked, this, [this] { settings_.openZenith(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {cmdCancel, cmdZenith, cmdHorizon, cmdWorld})

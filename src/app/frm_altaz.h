@@ -27,6 +27,7 @@ struct AltazSettings {
     QRect ownerFrame;           // the main window, to place the window beside it
     bool clickRightHalf = false; // the click was in the right half: the window goes to the left
     std::function<void()> openWorld; // "World map" opens the world map window; disabled when empty
+    std::function<void()> openZenith; // "Zenith" opens the zenith chart; disabled when empty
 };
 
 class frmAltaz : public QDialog {

@@ -12,6 +12,7 @@
 #include "data/horizon_file.h"
 #include "data/preferences_set.h"
 #include "dialogs/frm_world.h"
+#include "dialogs/frm_zenith.h"
 #include "graph/layout/frame_layout.h"
 #include "graph/layout/graph_state.h"
 #include "graph/print/print_layout.h"
@@ -154,9 +155,13 @@ private:
     void PaintStatus();
     void NowPressed();
     void OpenClickView(double moment, int record);
-    // worldReachable: its "World map" button opens the world map window of the moment.
-    void OpenAltazWindow(const sky::SkyMoment& moment, AltazSettings settings, bool worldReachable);
+    // neighboursReachable: its "Zenith" and "World map" buttons open those windows of the moment.
+    void OpenAltazWindow(const sky::SkyMoment& moment, AltazSettings settings, bool neighboursReachable);
     void OpenWorldWindow(const sky::SkyMoment& moment, const AltazSettings& settings, WorldNeighbour openedFrom);
+    // neighboursReachable: its "Coordinates" and "World map" buttons open those windows (a window
+    // opened from one of them opens no further ones).
+    void OpenZenithWindow(const sky::SkyMoment& moment, const AltazSettings& settings, ZenithNeighbour openedFrom,
+                          bool neighboursReachable);
 
     // Printing (frm_noctigram_print.cpp).
     void PrinterSetup();
@@ -213,4 +218,5 @@ private:
     bool clickRightHalf_ = false;  // the last click lay in the right half of the graph
     graph::PointerStatusTexts pointerTexts_;
     data::HorizonAltitudes horizon_{}; // the site's custom horizon, loaded at each click
+    sky::SkyViewOptions skyViewOptions_; // the sky views' working options, shared by both sky windows
 };

@@ -195,18 +195,25 @@ void frmNoctigram::OpenClickView(double moment, int record)
     settings.ownerFrame = frameGeometry();
     settings.clickRightHalf = clickRightHalf_;
 
-    // "Horizon" and "Zenith" name windows of their own; until they exist, they and any other value
-    // but "World" show the moment in the altitude and azimuth window.
-    if (Working().CLICKONGRAPH.trimmed() == QLatin1String("World"))
+    // "Horizon" names a window of its own; until it exists, it and any other value but "World" and
+    // "Zenith" show the moment in the altitude and azimuth window.
+    const QString view = Working().CLICKONGRAPH.trimmed();
+    if (view == QLatin1String("World"))
         OpenWorldWindow(*sky, settings, WorldNeighbour::None);
+    else if (view == QLatin1String("Zenith"))
+        OpenZenithWindow(*sky, settings, ZenithNeighbour::None, true);
     else
         OpenAltazWindow(*sky, settings, true);
 }
 
-void frmNoctigram::OpenAltazWindow(const sky::SkyMoment& moment, AltazSettings settings, bool worldReachable)
+void frmNoctigram::OpenAltazWindow(const sky::SkyMoment& moment, AltazSettings settings, bool neighboursReachable)
 {
-    if (worldReachable)
+    if (neighboursReachable) {
         settings.openWorld = [this, &moment, settings] { OpenWorldWindow(moment, settings, WorldNeighbour::Coordinates); };
+        settings.openZenith = [this, &moment, settings] {
+            OpenZenithWindow(moment, settings, ZenithNeighbour::Coordinates, false);
+        };
+    }
     frmAltaz altaz(moment, settings, this);
     ui::ExecModal(altaz);
 }
@@ -228,10 +235,33 @@ void frmNoctigram::OpenWorldWindow(const sky::SkyMoment& moment, const AltazSett
     world::WorldMapView view;
     world::ClickWorld(view, Working(), site, data::IsOn(Working().USESUMMERTIME), moment.moment,
                       moment.moonIlluminated, object ? &*object : nullptr);
-    // The zenith chart and the horizon view are not built yet: every neighbour is the altitude
-    // and azimuth window, which cannot open a second world map from here.
+    // The horizon view is not built yet: it and "Coordinates" open the altitude and azimuth window;
+    // the windows opened from here open no further ones.
     frmWorld window(view, openedFrom,
-                    [this, &moment, settings](WorldNeighbour) { OpenAltazWindow(moment, settings, false); },
+                    [this, &moment, settings](WorldNeighbour neighbour) {
+                        if (neighbour == WorldNeighbour::Zenith)
+                            OpenZenithWindow(moment, settings, ZenithNeighbour::World, false);
+                        else
+                            OpenAltazWindow(moment, settings, false);
+                    },
                     Working().STATUSBACKCOLOUR, data::IsOn(Working().WORLDMAX), this);
+    ui::ExecModal(window);
+}
+
+void frmNoctigram::OpenZenithWindow(const sky::SkyMoment& moment, const AltazSettings& settings,
+                                    ZenithNeighbour openedFrom, bool neighboursReachable)
+{
+    ZenithOpening opening;
+    opening.skyColours = settings.sky;
+    opening.horizon = horizon_;
+    opening.openedFrom = openedFrom;
+    opening.options = &skyViewOptions_;
+    if (moment.subject == sky::MomentSubject::Planet)
+        opening.planetsDrawnAsObjects.push_back(moment.objectName.trimmed().toStdString());
+    if (neighboursReachable) {
+        opening.openCoordinates = [this, &moment, settings] { OpenAltazWindow(moment, settings, false); };
+        opening.openWorld = [this, &moment, settings] { OpenWorldWindow(moment, settings, WorldNeighbour::Zenith); };
+    }
+    frmZenith window(&moment, Working(), opening, this);
     ui::ExecModal(window);
 }

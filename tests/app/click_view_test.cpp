@@ -3,6 +3,7 @@
 #include "app/frm_altaz.h"
 #include "astro/calendar.h"
 #include "dialogs/frm_world.h"
+#include "dialogs/frm_zenith.h"
 #include "graph/layout/graph_geometry.h"
 #include "graph/layout/graph_site.h"
 #include "main_window_fixture.h"
@@ -35,6 +36,9 @@ protected:
             // The world map window's "Coordinates" shows the same moment's table.
             if (auto* world = dynamic_cast<frmWorld*>(&dialog); world && openCoordinatesFromWorld)
                 world->ButtonOf(frmWorld::Coordinates)->click();
+            // So does the zenith chart's.
+            if (auto* zenith = dynamic_cast<frmZenith*>(&dialog); zenith && openCoordinatesFromWorld)
+                zenith->ButtonOf(frmZenith::Coords)->click();
             if (auto* altaz = qobject_cast<frmAltaz*>(&dialog)) {
                 rows.clear();
                 for (int r = 0; r < altaz->RowCount(); ++r)
@@ -137,11 +141,15 @@ TEST_F(ClickViewTest, EveryClickSettingOpensTheWindowOfThatMoment)
         opened.clear();
         rows.clear();
         Pointer(PointOf(JulianOf(QDate(2024, 6, 21))), true);
-        // The zenith chart and the horizon view are not built yet: the altitude and azimuth window
-        // stands in for them. The world map window opens the table through "Coordinates".
+        // The horizon view is not built yet: the altitude and azimuth window stands in for it. The
+        // world map window and the zenith chart open the table through "Coordinates".
         const bool world = QLatin1String(setting) == QLatin1String("World");
-        ASSERT_EQ(opened.size(), world ? 2u : 1u) << setting;
-        EXPECT_EQ(opened[0], world ? QStringLiteral("frmWorld") : QStringLiteral("frmAltaz")) << setting;
+        const bool zenith = QLatin1String(setting) == QLatin1String("Zenith");
+        ASSERT_EQ(opened.size(), world || zenith ? 2u : 1u) << setting;
+        EXPECT_EQ(opened[0], world    ? QStringLiteral("frmWorld")
+                             : zenith ? QStringLiteral("frmZenith")
+                                      : QStringLiteral("frmAltaz"))
+            << setting;
         EXPECT_EQ(opened.back(), QStringLiteral("frmAltaz")) << setting;
         ASSERT_EQ(rows.size(), 1u) << "a Sun graph lists the Sun alone";
         EXPECT_EQ(rows[0][0], QStringLiteral("Sun "));
@@ -177,8 +185,10 @@ TEST_F(ClickViewTest, NowOpensThePresentAndNeverReadsBeyondTheTable)
     ASSERT_TRUE(now->isEnabled());
     now->click();
     Settle();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QStringLiteral("frmAltaz"));
+    // The default click setting opens the zenith chart, whose "Coordinates" shows the table.
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QStringLiteral("frmZenith"));
+    EXPECT_EQ(opened[1], QStringLiteral("frmAltaz"));
     EXPECT_EQ(rows.size(), 2u);
 
     // A window left open until long after the finish: the button was enabled when last drawn.
@@ -186,7 +196,7 @@ TEST_F(ClickViewTest, NowOpensThePresentAndNeverReadsBeyondTheTable)
               QDateTime(apptest::Today.addDays(60), QTime(12, 0), Qt::UTC));
     now->click();
     Settle();
-    EXPECT_EQ(opened.size(), 1u) << "no window for a moment beyond the table";
+    EXPECT_EQ(opened.size(), 2u) << "no window for a moment beyond the table";
 }
 
 TEST_F(ClickViewTest, NowMovesTheSectionSoThatThePresentAndTheComingNightsShow)
@@ -199,7 +209,7 @@ TEST_F(ClickViewTest, NowMovesTheSectionSoThatThePresentAndTheComingNightsShow)
     ASSERT_TRUE(today < before.SectionStart || today > before.SectionEnd);
     Child<QPushButton>("cmdNow")->click();
     Settle();
-    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_EQ(opened.size(), 2u) << "the zenith chart and its table";
     const graph::GraphGeometry& after = State().Geometry;
     EXPECT_GE(today, after.SectionStart);
     EXPECT_LE(today, after.SectionEnd);

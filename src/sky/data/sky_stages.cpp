@@ -11,8 +11,6 @@
 namespace sky {
 namespace {
 
-// Julian day of B1950.0, the equinox of the galactic frame used here.
-constexpr double B1950 = 2433282.4235;
 // The galactic frame in B1950.0: the galactic longitude of the celestial pole's meridian, the
 // inclination of the galactic plane (90 - 27.4 degrees) and the right ascension of its ascending node
 // less 6h (12.25 degrees).
@@ -185,21 +183,26 @@ void PrecessConstellationLabels(SkyTables& tables, double jd)
     Precess(tables.ConstellationLabels, jd);
 }
 
+astro::EquatorialPosition GalacticToB1950(double longitude, double b)
+{
+    const double sinPole = std::sin(GalacticPoleDeclination);
+    const double cosPole = std::cos(GalacticPoleDeclination);
+    const double x = Normalised(longitude - GalacticPoleLongitude);
+    // The usual form with tan b, multiplied through by cos b so that the poles stay finite.
+    const double ra1950 = std::atan2(std::sin(x) * std::cos(b), std::cos(x) * std::cos(b) * sinPole - std::sin(b) * cosPole) +
+                          GalacticPoleRightAscension;
+    const double dec1950 = std::asin(std::clamp(std::sin(b) * sinPole + std::cos(b) * cosPole * std::cos(x), -1.0, 1.0));
+    return {ra1950, dec1950};
+}
+
 void MilkyToEquatorial(SkyTables& tables, double jd, bool lineSet)
 {
     StagedIsophotes& set = Milky(tables, lineSet);
     const astro::Rotation toDate = astro::PrecessionRotation(B1950, jd);
-    const double sinPole = std::sin(GalacticPoleDeclination);
-    const double cosPole = std::cos(GalacticPoleDeclination);
     set.DatePoints = set.Catalogue.Points;
     for (SkyPoint& p : set.DatePoints) {
-        const double x = Normalised(p.X - GalacticPoleLongitude);
-        const double b = PoleClamped(p.Y);
-        // The usual form with tan b, multiplied through by cos b so that the poles stay finite.
-        const double ra1950 = std::atan2(std::sin(x) * std::cos(b), std::cos(x) * std::cos(b) * sinPole - std::sin(b) * cosPole) +
-                              GalacticPoleRightAscension;
-        const double dec1950 = std::asin(std::clamp(std::sin(b) * sinPole + std::cos(b) * cosPole * std::cos(x), -1.0, 1.0));
-        FromVector(astro::Rotate(toDate, UnitVector(ra1950, dec1950)), p.X, p.Y);
+        const astro::EquatorialPosition e = GalacticToB1950(p.X, PoleClamped(p.Y));
+        FromVector(astro::Rotate(toDate, UnitVector(e.rightAscension, e.declination)), p.X, p.Y);
     }
     set.Horizon = {};
     set.dateMoment = jd;

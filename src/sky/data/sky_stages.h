@@ -4,6 +4,7 @@
 // site. Each builder fills one stage from the one before it; building a date stage empties that
 // table's horizon stage so that it is rebuilt next.
 //   jd: the moment, Julian day of UT. westLongitude, latitude: the site, radians, west positive.
+#include "astro/coordinates.h"
 #include "sky/data/sky_tables.h"
 
 namespace sky {
@@ -36,6 +37,10 @@ void PrecessConstellationLabels(SkyTables& tables, double jd);
 // Galactic (l, b) to equatorial of B1950.0 (pole at 12h 49m, +27.4 degrees; l = 123 degrees at the
 // north celestial pole's meridian), then precessed from B1950.0 to jd.
 void MilkyToEquatorial(SkyTables& tables, double jd, bool lineSet);
+// One galactic direction (l, b radians; b within +-Pi/2) as equatorial of B1950.0.
+astro::EquatorialPosition GalacticToB1950(double longitude, double latitude);
+// The Julian day of B1950.0, the equinox of GalacticToB1950.
+inline constexpr double B1950 = 2433282.4235;
 // (elongation, latitude) to equatorial of date: longitude = elongation + sunLongitude (radians), the
 // mean obliquity of jd.
 void ZodiacToEquatorial(SkyTables& tables, double jd, double sunLongitude, bool lineSet);

@@ -1,7 +1,9 @@
 #include "sky/zenith/paint_sky.h"
 
+#include "sky/zenith/isophote_layers.h"
 #include "sky/zenith/sky_background.h"
 #include "sky/zenith/sky_grids.h"
+#include "sky/zenith/star_layers.h"
 #include "sky/zenith/sun_moon_objects.h"
 #include "sky/zenith/zenith_chart.h"
 #include "sky/zenith/zenith_legend.h"
@@ -20,9 +22,27 @@ void PaintSky(ui::Surface& surface, ZenithChart& chart)
     chart.crossingLabels.clear();
     chart.milkyWayDrawn = chart.zodiacalLightDrawn = false;
 
+    // Stars, planets and names need the night; the Milky Way and the zodiacal light need the Sun 10
+    // degrees down, and each layer asks for more of its own.
+    const bool night = withMoment && chart.SunAltitude() <= 0;
+
     DrawSkyBackGround(surface, chart);
+    EnsureSkyTables(chart);
+    if (o.HORIZONBACKGROUNDON && withMoment) {
+        if (o.ZODIACLINES) {
+            DrawMilkyWay(surface, chart);
+            DrawZodiacalLight(surface, chart);
+        } else {
+            DrawZodiacalLight(surface, chart);
+            DrawMilkyWay(surface, chart);
+        }
+    }
     if (o.HORIZONON)
         DrawHorizon(surface, chart);
+    if (o.HORIZONSTARSON && o.SHOWSTARS && night) {
+        DrawStars(surface, chart);
+        DrawPlanets(surface, chart);
+    }
     if (o.HORIZONHAZEON)
         DrawHaze(surface, chart);
     if (o.HORIZONON)
@@ -40,8 +60,15 @@ void PaintSky(ui::Surface& surface, ZenithChart& chart)
         PlotSun(surface, chart);
         PlotMoon(surface, chart);
         PlotObjects(surface, chart);
-        if (o.HORIZONLABELSON)
-            LabelObjects(surface, chart);
+    }
+    if (o.HORIZONLABELSON && withMoment) {
+        if (night && o.SHOWCONSTELLATIONS)
+            DrawConstellationNames(surface, chart);
+        if (night && o.SHOWSTARNAMES && o.HORIZONSTARSON) {
+            DrawStarNames(surface, chart);
+            DrawPlanetNames(surface, chart);
+        }
+        LabelObjects(surface, chart);
     }
     DrawGround(surface, chart);
     if (o.SHOWCARDINAL)

@@ -49,6 +49,33 @@ SkyViewOptions SkyViewOptionsFrom(const data::Preferences& p)
     return o;
 }
 
+bool ApplySkyOptions(SkyViewOptions& current, const SkyViewOptions& edited)
+{
+    const SkyViewOptions was = current;
+    auto switchedOn = [](bool before, bool after) { return !before && after; };
+    SkyViewOptions next = edited;
+    // The toggles are the window's, not the dialog's.
+    next.HORIZONGRIDSON = was.HORIZONGRIDSON;
+    next.HORIZONLABELSON = was.HORIZONLABELSON;
+    next.HORIZONBACKGROUNDON = was.HORIZONBACKGROUNDON;
+    next.HORIZONSTARSON = was.HORIZONSTARSON;
+    next.HORIZONHAZEON = was.HORIZONHAZEON;
+    next.HORIZONON = was.HORIZONON;
+    if (switchedOn(was.SHOWALTAZGRID, edited.SHOWALTAZGRID) || switchedOn(was.SHOWEQUATORIALGRID, edited.SHOWEQUATORIALGRID) ||
+        switchedOn(was.SHOWECLIPTICGRID, edited.SHOWECLIPTICGRID) || switchedOn(was.SHOWGALACTICGRID, edited.SHOWGALACTICGRID) ||
+        switchedOn(was.SHOWEQUATOR, edited.SHOWEQUATOR) || switchedOn(was.SHOWECLIPTIC, edited.SHOWECLIPTIC) ||
+        switchedOn(was.SHOWGALACTIC, edited.SHOWGALACTIC) || switchedOn(was.SHOWCARDINAL, edited.SHOWCARDINAL))
+        next.HORIZONGRIDSON = true;
+    if (switchedOn(was.SHOWZODIAC, edited.SHOWZODIAC) || switchedOn(was.SHOWMILKY, edited.SHOWMILKY))
+        next.HORIZONBACKGROUNDON = true;
+    if (switchedOn(was.SHOWSTARS, edited.SHOWSTARS))
+        next.HORIZONSTARSON = true;
+    if (switchedOn(was.SHOWSTARNAMES, edited.SHOWSTARNAMES) || switchedOn(was.SHOWCONSTELLATIONS, edited.SHOWCONSTELLATIONS))
+        next.HORIZONLABELSON = true;
+    current = next;
+    return was.MILKYLINES != next.MILKYLINES || was.ZODIACLINES != next.ZODIACLINES;
+}
+
 SkyViewColours SkyViewColoursFrom(const data::Preferences& p)
 {
     using ui::ColourFromWindowsRgb;

@@ -47,6 +47,11 @@ struct SkyViewOptions {
 
 SkyViewOptions SkyViewOptionsFrom(const data::Preferences& preferences);
 
+// What "OK" of the "Sky options" dialog does: the edited options replace the current ones, and an
+// option switched on switches on its group's toggle (grids, background, stars, labels). Returns
+// whether the line sets of the Milky Way or the zodiacal light changed (their cached points go).
+bool ApplySkyOptions(SkyViewOptions& current, const SkyViewOptions& edited);
+
 // The colours of the sky views, from their settings.
 struct SkyViewColours {
     QColor ground, horizon, haze, grid, equator, ecliptic, galactic, cardinal;

@@ -124,7 +124,8 @@ void PlotObjects(ui::Surface& surface, const ZenithChart& chart)
     }
 }
 
-void LabelSymbol(ui::Surface& surface, const ZenithChart& chart, double x, double y, double offset, const QString& text)
+void LabelSymbol(ui::Surface& surface, const ZenithChart& chart, double x, double y, double offset, const QString& text,
+                 const QColor& colour)
 {
     const ZenithView& v = chart.view;
     if (!InPlotArea(v, x, y))
@@ -137,7 +138,7 @@ void LabelSymbol(ui::Surface& surface, const ZenithChart& chart, double x, doubl
     if (left + width > v.right)
         left = x - 2 * offset - width;
     const double top = std::clamp(y + height / 2, v.bottom + height, v.top);
-    surface.DrawText(left, top, text, chart.OutlineColour());
+    surface.DrawText(left, top, text, colour.isValid() ? colour : chart.OutlineColour());
 }
 
 void LabelObjects(ui::Surface& surface, const ZenithChart& chart)

@@ -24,8 +24,10 @@ void PlotMoon(ui::Surface& surface, const ZenithChart& chart);
 void PlotObjects(ui::Surface& surface, const ZenithChart& chart);
 
 // A label beside a symbol: right of it unless it would pass the right edge, then left of it;
-// centred on y within the top and bottom edges. Only for points in the plot area.
-void LabelSymbol(ui::Surface& surface, const ZenithChart& chart, double x, double y, double offset, const QString& text);
+// centred on y within the top and bottom edges. Only for points in the plot area. In the outline
+// colour (black by day, white otherwise) unless a colour is given.
+void LabelSymbol(ui::Surface& surface, const ZenithChart& chart, double x, double y, double offset, const QString& text,
+                 const QColor& colour = QColor());
 // The names of the objects, the Sun and the Moon above the horizon.
 void LabelObjects(ui::Surface& surface, const ZenithChart& chart);
 

@@ -1,5 +1,7 @@
 #include "sky/zenith/zenith_chart.h"
 
+#include "sky/data/sky_stages.h"
+
 #include <algorithm>
 
 namespace sky {
@@ -20,8 +22,11 @@ void PrepareZenithChart(ZenithChart& chart)
     const double sun = chart.SunAltitude();
     chart.daylight = sun >= 0;
     chart.skyColour = chart.daylight ? chart.skyColours.day : MomentSkyColour(sun, chart.skyColours);
-    if (chart.moment)
+    if (chart.moment) {
         chart.frame = SkyFrameOf(*chart.moment);
+        SetSkyMoment(*chart.tables, chart.moment->moment);
+        RefreshNamesAndPlanets(*chart.tables);
+    }
     InvalidateZenithGeometry(chart);
 }
 

@@ -3,6 +3,7 @@
 // the site's custom horizon, and the polygons cached for the view's geometry. A window or the batch
 // tool fills one and hands it to PaintSky.
 #include "data/horizon_file.h"
+#include "sky/data/sky_tables.h"
 #include "sky/altaz/moon_phase_picture.h"
 #include "sky/moment/sky_moment.h"
 #include "sky/zenith/sky_frame.h"
@@ -13,6 +14,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace sky {
@@ -29,6 +31,9 @@ struct ZenithPolygons {
     std::vector<QPointF> horizon;
     std::vector<QPointF> haze;
     std::vector<QPointF> ground;
+    // The isophote points of the sets' horizon stages in chart units; points of lines wholly below
+    // the horizon are left at (0, 0). Index: one of the four sets (see IsophotePoints).
+    std::vector<QPointF> milkyFilled, milkyLines, zodiacFilled, zodiacLines;
 };
 
 struct ZenithChart {
@@ -42,6 +47,11 @@ struct ZenithChart {
     int gridBoldStyle = 0;   // HORIZONGRIDBOLD
     data::HorizonAltitudes customHorizon{};
     ZenithView view;
+    // The sky tables (shared by both sky views) and the folder of SKY.DAT (empty: the program folder).
+    SkyTables* tables = &SharedSkyTables();
+    QString skyDataFolder;
+    // Planets drawn as the chosen object rather than as planets ("Planet", "List").
+    std::vector<std::string> planetsDrawnAsObjects;
 
     // Set by PrepareZenithChart.
     QColor skyColour;
@@ -61,7 +71,8 @@ struct ZenithChart {
     bool AllPlanets() const { return moment && moment->subject == MomentSubject::AllPlanets; }
 };
 
-// The sky colour and daylight flag by the Sun's altitude, the moment's frame; the caches emptied.
+// The sky colour and daylight flag by the Sun's altitude, the moment's frame; the caches emptied. The
+// sky tables are told of the moment: their horizon stages, the names and the planets are rebuilt.
 void PrepareZenithChart(ZenithChart& chart);
 
 // Empties the polygons cached for the view (after a change of size, zoom, pan or orientation).

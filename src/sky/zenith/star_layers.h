@@ -1,0 +1,26 @@
+#pragma once
+// The zenith chart's layers from the sky tables: stars, planets, and the names of stars, planets
+// and constellations.
+namespace ui {
+class Surface;
+}
+
+namespace sky {
+
+struct ZenithChart;
+
+// Reads SKY.DAT if it has not been read, and builds the tables' empty date and horizon stages and
+// the planets for the chart's moment.
+void EnsureSkyTables(ZenithChart& chart);
+
+// The faintest magnitude drawn: the smaller of LimitingMagnitude and STARMAGLIMIT.
+double StarLimit(const ZenithChart& chart);
+
+void DrawStars(ui::Surface& surface, const ZenithChart& chart);
+// Not for "All Planets", whose planets are the moment's objects.
+void DrawPlanets(ui::Surface& surface, const ZenithChart& chart);
+void DrawStarNames(ui::Surface& surface, const ZenithChart& chart);
+void DrawPlanetNames(ui::Surface& surface, const ZenithChart& chart);
+void DrawConstellationNames(ui::Surface& surface, const ZenithChart& chart);
+
+} // namespace sky
