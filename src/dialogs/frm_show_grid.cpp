@@ -61,6 +61,17 @@ QGroupBox* Frame(const char* name, const char* caption, QWidget* parent)
     return frame;
 }
 
+// A frame's "Show" box on top, its number with the number's caption below, and a second box if any.
+void LayOut(QGroupBox* frame, QCheckBox* show, QWidget* number, const char* numberCaption, QCheckBox* second)
+{
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(show, 0, 0, 1, 2);
+    grid->addWidget(number, 1, 0);
+    grid->addWidget(new QLabel(QString::fromLatin1(numberCaption), frame), 1, 1);
+    if (second)
+        grid->addWidget(second, 2, 0, 1, 2);
+}
+
 } // namespace
 
 frmShowGrid::frmShowGrid(const sky::SkyViewOptions& options, const sky::SkyViewColours& colours, bool fromHorizonView,
@@ -129,24 +140,16 @@ QWidget* frmShowGrid::BackgroundTab(bool enabled)
     chkZodiac = Check("chkZodiac", "Show zodiacal light", zodiac);
     updZodiac = Intensity("updZodiac", zodiac);
     chkZodiacLines = Check("chkZodiacLines", "Isophote lines only", zodiac);
-    auto* z = new QGridLayout(zodiac);
-    z->addWidget(chkZodiac, 0, 0, 1, 2);
-    z->addWidget(updZodiac, 1, 0);
-    z->addWidget(new QLabel(QStringLiteral("Intensity (1 - 50)"), zodiac), 1, 1);
-    z->addWidget(chkZodiacLines, 2, 0, 1, 2);
+    LayOut(zodiac, chkZodiac, updZodiac, "Intensity (1 - 50)", chkZodiacLines);
     QGroupBox* milky = Frame("fraMilky", "Milky Way", tab);
     chkMilky = Check("chkMilky", "Show Milky Way", milky);
     updMilky = Intensity("updMilky", milky);
     chkMilkyLines = Check("chkMilkyLines", "Isophote lines only", milky);
-    auto* m = new QGridLayout(milky);
-    m->addWidget(chkMilky, 0, 0, 1, 2);
-    m->addWidget(updMilky, 1, 0);
-    m->addWidget(new QLabel(QStringLiteral("Intensity ( 1 - 50 )"), milky), 1, 1);
-    m->addWidget(chkMilkyLines, 2, 0, 1, 2);
-    zodiac->setEnabled(enabled);
-    milky->setEnabled(enabled);
-    layout->addWidget(zodiac);
-    layout->addWidget(milky);
+    LayOut(milky, chkMilky, updMilky, "Intensity ( 1 - 50 )", chkMilkyLines);
+    for (QGroupBox* frame : {zodiac, milky}) {
+        frame->setEnabled(enabled);
+        layout->addWidget(frame);
+    }
     return tab;
 }
 
@@ -158,18 +161,11 @@ QWidget* frmShowGrid::StarsTab(bool enabled)
     chkStars = Check("chkStars", "Show stars", stars);
     updStarLimit = Limit("updStarLimit", 6.5, stars);
     chkExtinction = Check("chkExtinction", "Show extinction", stars);
-    auto* s = new QGridLayout(stars);
-    s->addWidget(chkStars, 0, 0, 1, 2);
-    s->addWidget(updStarLimit, 1, 0);
-    s->addWidget(new QLabel(QStringLiteral("Magnitude limit ( 0 - 6.5 )"), stars), 1, 1);
-    s->addWidget(chkExtinction, 2, 0, 1, 2);
+    LayOut(stars, chkStars, updStarLimit, "Magnitude limit ( 0 - 6.5 )", chkExtinction);
     QGroupBox* names = Frame("fraStarNames", "Star names", tab);
     chkStarNames = Check("chkStarNames", "Show star names", names);
     updNameLimit = Limit("updNameLimit", 2.5, names);
-    auto* n = new QGridLayout(names);
-    n->addWidget(chkStarNames, 0, 0, 1, 2);
-    n->addWidget(updNameLimit, 1, 0);
-    n->addWidget(new QLabel(QStringLiteral("Magnitude limit ( 0 - 2.5 )"), names), 1, 1);
+    LayOut(names, chkStarNames, updNameLimit, "Magnitude limit ( 0 - 2.5 )", nullptr);
     QGroupBox* constellations = Frame("fraConstellations", "Constellations", tab);
     chkConstellations = Check("chkConstellations", "Show names", constellations);
     (new QVBoxLayout(constellations))->addWidget(chkConstellations);

@@ -13,6 +13,26 @@ char Level(std::size_t k)
     return char('A' + k);
 }
 
+// The grid cut into tiles of at most `cells` x `cells` cells; neighbours share their edge samples.
+std::vector<Grid> Tiles(const Grid& grid, int cells)
+{
+    std::vector<Grid> tiles;
+    for (int top = 0; top + 1 < grid.height; top += cells)
+        for (int left = 0; left + 1 < grid.width; left += cells) {
+            Grid tile;
+            tile.width = std::min(cells + 1, grid.width - left);
+            tile.height = std::min(cells + 1, grid.height - top);
+            tile.x0 = grid.x0 + left * grid.step;
+            tile.y0 = grid.y0 + top * grid.step;
+            tile.step = grid.step;
+            for (int j = 0; j < tile.height; ++j)
+                for (int i = 0; i < tile.width; ++i)
+                    tile.values.push_back(grid.at(left + i, top + j));
+            tiles.push_back(std::move(tile));
+        }
+    return tiles;
+}
+
 std::vector<Isophote> Simplified(const std::vector<Isophote>& isophotes, double& tolerance)
 {
     for (tolerance = 0.05;; tolerance *= 1.25) {
@@ -31,13 +51,15 @@ std::vector<Isophote> Simplified(const std::vector<Isophote>& isophotes, double&
 
 IsophoteSets BuildIsophoteSets(const Grid& grid, const std::vector<double>& thresholds, double minimumArea)
 {
-    Grid cut = grid;
-    cut.wrapsInX = false;
+    const std::vector<Grid> tiles = Tiles(grid, int(std::lround(TileDegrees / grid.step)));
     std::vector<Isophote> filled;
     std::vector<Isophote> lines;
     for (std::size_t k = 0; k < thresholds.size(); ++k) {
-        std::vector<ContourLoop> loops = TraceContours(cut, thresholds[k]);
-        std::erase_if(loops, [&](const ContourLoop& loop) { return loop.area < minimumArea; });
+        std::vector<ContourLoop> loops;
+        for (const Grid& tile : tiles)
+            for (ContourLoop& loop : TraceContours(tile, thresholds[k]))
+                if (loop.area >= minimumArea || loop.onEdge.end() != std::ranges::find(loop.onEdge, true))
+                    loops.push_back(std::move(loop));
         std::ranges::stable_sort(loops, {}, &ContourLoop::depth);
         for (const ContourLoop& loop : loops) {
             const bool hole = loop.depth % 2 == 1;

@@ -176,14 +176,19 @@ void DrawFamily(ui::Surface& surface, ZenithChart& chart, const FamilySpec& fami
         DrawGreatCircle(surface, chart, family);
 }
 
-// The ecliptic and the galactic family share their layout.
-FamilySpec DegreeFamily(const QColor& colour, bool grid, bool circle, FamilyPlace place, QString south, QString north)
+// The ecliptic and the galactic family share their layout; `toHorizon` turns their coordinates
+// (radians) into azimuth and altitude.
+void DrawDegreeFamily(ui::Surface& surface, ZenithChart& chart, const QColor& colour, bool grid, bool circle,
+                      HorizontalPlace (*toHorizon)(const SkyFrame&, double, double), QString south, QString north)
 {
     FamilySpec family;
     family.colour = colour;
     family.gridShown = grid;
     family.circleShown = circle;
-    family.place = std::move(place);
+    const SkyFrame frame = chart.frame;
+    family.place = [frame, toHorizon](double longitude, double latitude) {
+        return toHorizon(frame, longitude * astro::DegToRad, latitude * astro::DegToRad);
+    };
     family.longitudeText = DegreesText;
     family.tickText = TickDegreesText;
     for (int longitude = 0; longitude < 360; longitude += 60) {
@@ -194,7 +199,7 @@ FamilySpec DegreeFamily(const QColor& colour, bool grid, bool circle, FamilyPlac
     }
     family.southPole = std::move(south);
     family.northPole = std::move(north);
-    return family;
+    DrawFamily(surface, chart, family);
 }
 
 } // namespace
@@ -228,24 +233,14 @@ void DrawEquator(ui::Surface& surface, ZenithChart& chart)
 
 void DrawEcliptic(ui::Surface& surface, ZenithChart& chart)
 {
-    const SkyFrame frame = chart.frame;
-    DrawFamily(surface, chart,
-               DegreeFamily(chart.colours.ecliptic, chart.options.SHOWECLIPTICGRID, chart.options.SHOWECLIPTIC,
-                            [frame](double longitude, double latitude) {
-                                return HorizontalOfEcliptic(frame, longitude * astro::DegToRad, latitude * astro::DegToRad);
-                            },
-                            QStringLiteral("SEP"), QStringLiteral("NEP")));
+    DrawDegreeFamily(surface, chart, chart.colours.ecliptic, chart.options.SHOWECLIPTICGRID, chart.options.SHOWECLIPTIC,
+                     HorizontalOfEcliptic, QStringLiteral("SEP"), QStringLiteral("NEP"));
 }
 
 void DrawGalactic(ui::Surface& surface, ZenithChart& chart)
 {
-    const SkyFrame frame = chart.frame;
-    DrawFamily(surface, chart,
-               DegreeFamily(chart.colours.galactic, chart.options.SHOWGALACTICGRID, chart.options.SHOWGALACTIC,
-                            [frame](double longitude, double latitude) {
-                                return HorizontalOfGalactic(frame, longitude * astro::DegToRad, latitude * astro::DegToRad);
-                            },
-                            QStringLiteral("SGP"), QStringLiteral("NGP")));
+    DrawDegreeFamily(surface, chart, chart.colours.galactic, chart.options.SHOWGALACTICGRID, chart.options.SHOWGALACTIC,
+                     HorizontalOfGalactic, QStringLiteral("SGP"), QStringLiteral("NGP"));
 }
 
 void DrawHorizontalGrids(ui::Surface& surface, const ZenithChart& chart)

@@ -69,6 +69,36 @@ TEST(MakeSky, ContoursOfARingAreAnOutlineAndAHole)
     EXPECT_EQ(filledLevels, "ABA") << "outline A, outline B, then the hole as A";
 }
 
+TEST(MakeSky, FilledRegionsAreCutIntoTilesThatCannotReachRoundTheSky)
+{
+    // A bright band round the whole circle of longitude, 10 degrees wide, on a 2-degree grid: one region
+    // round the sky would be laid round the whole chart by the part of it below the horizon.
+    makesky::Grid grid;
+    grid.step = 2;
+    grid.width = 180;
+    grid.height = 91;
+    grid.x0 = -180;
+    grid.y0 = -90;
+    grid.wrapsInX = true;
+    for (int j = 0; j < grid.height; ++j)
+        for (int i = 0; i < grid.width; ++i)
+            grid.values.push_back(std::abs(grid.y0 + j * grid.step) <= 5 ? 10 : 0);
+    const makesky::IsophoteSets sets = makesky::BuildIsophoteSets(grid, {5}, 1);
+    ASSERT_FALSE(sets.filled.empty());
+    double covered = 0;
+    for (const makesky::Isophote& isophote : sets.filled) {
+        double west = 1e9, east = -1e9;
+        for (const makeworld::LonLat& p : isophote.points) {
+            west = std::min(west, p.lon);
+            east = std::max(east, p.lon);
+        }
+        EXPECT_LE(east - west, makesky::TileDegrees + 1e-9);
+        covered += east - west;
+    }
+    // The band straddles the tiles' edge at latitude 0: each longitude lies in two pieces.
+    EXPECT_NEAR(covered, 2 * (360 - grid.step), grid.step) << "the tiles together still go round the sky";
+}
+
 TEST(MakeSky, LineSetsLeaveOutTheGridEdge)
 {
     // Bright along the bottom row and the left column: the loop runs along two grid edges, which are

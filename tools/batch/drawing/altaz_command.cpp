@@ -1,8 +1,8 @@
 #include "batch/drawing/altaz_command.h"
 
 #include "batch/drawing/batch_moment.h"
+#include "batch/drawing/rendered_graph.h"
 #include "data/horizon_file.h"
-#include "data/settings_file.h"
 #include "sky/altaz/altaz_rows.h"
 
 namespace batch {
@@ -25,9 +25,7 @@ void AltazCommand(const Arguments& args, const CommandContext& context)
     const sky::SkyMoment sky = BatchSkyMoment(args, context);
     const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
 
-    data::Preferences preferences;
-    data::LastImportList lastImports;
-    data::ReadPreferences(folder, preferences, lastImports);
+    const data::Preferences preferences = ReadSettings(folder.toStdString());
     sky::VisibilityContext visibility;
     visibility.latitude = sky.latitude;
     visibility.hazeDegrees = preferences.HAZE;

@@ -2,8 +2,8 @@
 
 #include "batch/drawing/batch_moment.h"
 #include "batch/drawing/image_file.h"
+#include "batch/drawing/rendered_graph.h"
 #include "data/horizon_file.h"
-#include "data/settings_file.h"
 #include "sky/zenith/paint_sky.h"
 #include "sky/zenith/zenith_setup.h"
 #include "ui/image_surface.h"
@@ -25,12 +25,11 @@ void RenderZenith(const Arguments& args, const CommandContext& context, const st
     const int size = args.Has("size") ? args.WholeNumber("size", SmallestSize, LargestSize) : DefaultSize;
     const sky::SkyMoment moment = BatchSkyMoment(args, context);
     const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
-    data::Preferences preferences;
-    data::LastImportList lastImports;
-    data::ReadPreferences(folder, preferences, lastImports);
+    const data::Preferences preferences = ReadSettings(folder.toStdString());
 
     sky::ZenithChart chart;
     chart.moment = &moment;
+    chart.skyDataFolder = folder;
     sky::LoadZenithSettings(chart, preferences, false);
     // --grid presses the window's "Grids" button.
     chart.options.HORIZONGRIDSON = chart.options.HORIZONGRIDSON || args.Has("grid");
