@@ -13,21 +13,24 @@ char Level(std::size_t k)
     return char('A' + k);
 }
 
-// The grid cut into tiles of at most `cells` x `cells` cells; neighbours share their edge samples.
+// The grid cut into tiles of at most `cells` x `cells` cells; neighbours share their edge samples,
+// and on a grid round the circle the last tile ends on the first column again, so that no seam is
+// left uncovered.
 std::vector<Grid> Tiles(const Grid& grid, int cells)
 {
+    const int columns = grid.wrapsInX ? grid.width + 1 : grid.width;
     std::vector<Grid> tiles;
     for (int top = 0; top + 1 < grid.height; top += cells)
-        for (int left = 0; left + 1 < grid.width; left += cells) {
+        for (int left = 0; left + 1 < columns; left += cells) {
             Grid tile;
-            tile.width = std::min(cells + 1, grid.width - left);
+            tile.width = std::min(cells + 1, columns - left);
             tile.height = std::min(cells + 1, grid.height - top);
             tile.x0 = grid.x0 + left * grid.step;
             tile.y0 = grid.y0 + top * grid.step;
             tile.step = grid.step;
             for (int j = 0; j < tile.height; ++j)
                 for (int i = 0; i < tile.width; ++i)
-                    tile.values.push_back(grid.at(left + i, top + j));
+                    tile.values.push_back(grid.at((left + i) % grid.width, top + j));
             tiles.push_back(std::move(tile));
         }
     return tiles;

@@ -95,8 +95,9 @@ TEST(MakeSky, FilledRegionsAreCutIntoTilesThatCannotReachRoundTheSky)
         EXPECT_LE(east - west, makesky::TileDegrees + 1e-9);
         covered += east - west;
     }
-    // The band straddles the tiles' edge at latitude 0: each longitude lies in two pieces.
-    EXPECT_NEAR(covered, 2 * (360 - grid.step), grid.step) << "the tiles together still go round the sky";
+    // The band straddles the tiles' edge at latitude 0: each longitude lies in two pieces, the seam
+    // where the grid wraps round included.
+    EXPECT_NEAR(covered, 2 * 360, 1e-9) << "the tiles together go round the whole sky";
 }
 
 TEST(MakeSky, LineSetsLeaveOutTheGridEdge)
