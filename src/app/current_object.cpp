@@ -1,6 +1,8 @@
 #include "app/current_object.h"
 
 #include "astro/planet_tables.h"
+#include "calendar/list/list_objects.h"
+#include "data/lists_file.h"
 #include "data/elements_file.h"
 #include "data/meteor_streams_file.h"
 #include "data/positions_file.h"
@@ -95,7 +97,8 @@ QStringList ObjectNames(GraphType type, const QString& programFolder)
     case GraphType::Fixed: return Names(data::FillFixedList(programFolder, {}));
     case GraphType::Moving: return Names(data::FillMovingList(programFolder, {}));
     case GraphType::MeteorStream: return Names(data::FillMeteorList(programFolder, {}));
-    default: return {}; // the object lists of LIST.DAT are not read by this version yet
+    case GraphType::List: return Names(data::FillListNames(programFolder, {}));
+    default: return {};
     }
 }
 
@@ -121,8 +124,10 @@ ObjectLoad LoadCurrentObject(graph::GraphState& state, const data::Preferences& 
             return {true, {}};
         }
         return NotFound("Moving object not found");
-    case GraphType::List:
-        return NotFound("List not found");
+    case GraphType::List: {
+        const calendar::ListLoad load = calendar::LoadCurrentList(state.List, programFolder, preferences.CurrentList);
+        return {load.loaded, load.message};
+    }
     case GraphType::MeteorStream:
         if (const auto stream = data::FindMeteorStream(programFolder, preferences.CurrentMeteor)) {
             state.Meteor = *stream;

@@ -25,7 +25,7 @@ QString PreselectedObjectName(const data::Preferences& preferences, graph::Graph
 
 struct ObjectLoad {
     bool loaded = false;
-    QString message; // why not, for the user; empty when nothing is to be said
+    QString message; // why not, for the user; for a loaded list, the entries its line passed over
 };
 
 // Loads the record of the current object into the graph's state. "Moon", "Sun", "All Planets",

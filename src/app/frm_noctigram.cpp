@@ -235,11 +235,10 @@ graph::GraphPictures frmNoctigram::Pictures()
 bool frmNoctigram::LoadCurrentObject()
 {
     const app::ObjectLoad load = app::LoadCurrentObject(state_, Working(), Folder());
-    if (!load.loaded) {
-        if (!startup_ && !load.message.isEmpty())
-            ui::ShowMessage(load.message);
+    if (!startup_ && !load.message.isEmpty())
+        ui::ShowMessage(load.message);
+    if (!load.loaded)
         return false;
-    }
     const graph::GraphType type = graph::GraphTypeFromName(Working().CurrentType);
     if (type != graph::GraphType::LunarCalendar)
         state_.Bands = graph::SetBandLevels(Working().DAYPIXELS, type);

@@ -79,7 +79,7 @@ const std::vector<OptionSpec>& BatchOptions()
         {"hours-from-ut", "H", "the site's time zone, hours east of UT (default 0)"},
         {"program-folder", "DIR", "the folder of NOCTIG.DAT and the data files (default: the program's folder)"},
         {"type", "NAME",
-         "Sun, Moon, Planet, Fixed, Moving, \"Meteor stream\", \"All Planets\", \"Lunar Calendar\" or \"World map\""},
+         "Sun, Moon, Planet, Fixed, Moving, \"Meteor stream\", \"All Planets\", List, \"Lunar Calendar\" or \"World map\""},
         {"rows", "NAME", "the rows of --type \"Lunar Calendar\": Week (default), Fortnight or Month"},
         {"out", "FILE", "the file to write: a picture (.png or .pdf), or the exchange file of export (.ncx)"},
         {"width", "PX", "picture width; without it a landscape graph grows until every day fits"},
@@ -112,6 +112,9 @@ const std::vector<OptionSpec>& BatchOptions()
         {"sites", "NAMES", "sites of SITES.DAT to export, separated by commas"},
         {"objects", "NAMES", "fixed and moving objects of POSITION.DAT and ELEMENTS.DAT to export, separated by commas"},
         {"lists", "NAMES", "object lists of LIST.DAT to export, separated by commas"},
+        {"list", "NAME", "an object list of LIST.DAT (default: LISTNAME of NOCTIG.DAT)"},
+        {"order", "NAME", "the rows' order of a list: List, Name, Rise, Set, Transit, RA or Dec (default: LISTORDER)"},
+        {"date", "DATE", "the list's date, YYYY-MM-DD: the night that begins on it, or the day with --day-mode"},
     };
     return options;
 }
@@ -130,7 +133,8 @@ const std::vector<CommandSpec>& BatchCommands()
         {"render", "the darkness graph (or the world map, or the zenith chart) as the windows draw it, to a PNG or PDF file",
          With({{"type"}, {"view"}, {"out", true}, {"from"}, {"to"}, {"width"}, {"height"}, {"day-pixels"},
                {"object"}, {"planet"}, {"ra"}, {"dec"}, {"equinox"}, {"name"}, {"mask"}, {"dusk"}, {"grid"},
-               {"rows"}, {"moment"}, {"mode"}, {"moon"}, {"markers"}, {"political"}, {"size"}},
+               {"rows"}, {"moment"}, {"mode"}, {"moon"}, {"markers"}, {"political"}, {"size"}, {"list"}, {"order"},
+               {"date"}, {"day-mode"}},
               SiteOptions),
          true},
         {"print", "the graph (or the lunar calendar) printed to a PDF file as the main window prints it",
@@ -143,6 +147,8 @@ const std::vector<CommandSpec>& BatchCommands()
          With({{"moment", true}}, SiteOptions), true},
         {"altaz", "the altitude and azimuth window's rows of the Sun, the Moon and the object at a moment",
          With({{"moment", true}, {"object"}}, SiteOptions), true},
+        {"list", "the single-night object list's rows in their sorted order with each object's rise, transit and set",
+         With({{"list"}, {"date", true}, {"order"}, {"day-mode"}}, SiteOptions), true},
         {"import", "reads a text file by an import format into the program folder's files, as the import dialog does",
          {{"file", true}, {"format"}, {"lines"}, {"program-folder"}}},
         {"export", "writes an exchange file of sites, objects and lists, as the export dialog does",

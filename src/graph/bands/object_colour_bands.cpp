@@ -50,6 +50,7 @@ void DrawObjectColourBands(const PaintContext& paint, const DayLine& line)
     case GraphType::Moving:
     case GraphType::Planet:
     case GraphType::MeteorStream:
+    case GraphType::List:
         DrawObjectBands(paint, line);
         break;
     default:

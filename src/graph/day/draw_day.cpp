@@ -5,6 +5,7 @@
 #include "graph/bands/object_colour_bands.h"
 #include "graph/bands/sky_band.h"
 #include "graph/overlays/sun_ticks.h"
+#include "graph/rounding.h"
 #include "ui/surface.h"
 
 #include <algorithm>
@@ -64,6 +65,26 @@ void DrawDayLines(DayLinePainter& painter, const DayLineTable& table, double sec
         const int lineNumber = LineNumberOf(painter.paint.state.Geometry, entry->julianDay);
         for (std::size_t k = 0; k < entry->passes.size(); ++k)
             DrawDay(painter, lineNumber, k == 0, entry->passes[k].activity, entry->passes[k], entry->levels);
+    }
+}
+
+void DrawListRows(DayLinePainter& painter, const DayLineTable& table, int firstRow, int lastRow)
+{
+    const GraphState& state = painter.paint.state;
+    const GraphGeometry& g = state.Geometry;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const int entry = state.List.EntryOfRow(row);
+        if (entry < 0 || entry >= static_cast<int>(table.lines.size()))
+            continue;
+        const int lineNumber = FloorInt(row - g.SectionStart + 0.0001);
+        const DayLineEntry& line = table.lines[static_cast<std::size_t>(entry)];
+        if (line.passes.empty()) {
+            if (lineNumber >= 0 && lineNumber < g.VisibleDays)
+                DrawSkyBand(painter.canvas, g.Line(), lineNumber, false, painter.pixels, painter.style, {});
+            continue;
+        }
+        for (std::size_t k = 0; k < line.passes.size(); ++k)
+            DrawDay(painter, lineNumber, k == 0, line.passes[k].activity, line.passes[k], line.levels);
     }
 }
 

@@ -27,4 +27,9 @@ void DrawDay(DayLinePainter& painter, int lineNumber, bool firstPass, double act
 // DrawDayLines: DrawDay for each line of the table dated within the section, once per pass.
 void DrawDayLines(DayLinePainter& painter, const DayLineTable& table, double sectionStart, double sectionEnd);
 
+// DrawListTimetable's rows firstRow to lastRow (from 1) of the single-night list: row r shows the
+// entry the sort put there, from the table's entry of that number, as DrawDay draws a "Fixed" line;
+// an entry without positions gets the sky band alone, all daylight.
+void DrawListRows(DayLinePainter& painter, const DayLineTable& table, int firstRow, int lastRow);
+
 } // namespace graph

@@ -44,17 +44,22 @@ double ActivityTestLongitude(const astro::MeteorStream& stream, const astro::Day
     return astro::NormRadians(beyondHigh < beforeLow ? high : low);
 }
 
-std::optional<double> MeteorLineActivity(const astro::MeteorStream& stream, const astro::DayWindow& window,
-                                         const astro::DayEvents& events, double zoneHours)
+std::optional<double> MeteorActivityAt(const astro::MeteorStream& stream, const astro::DayWindow& window,
+                                       double sunLongitude)
 {
     for (const astro::DailyEphemeris& day : window)
         if (day.objectRa <= astro::NoValue || day.objectDec <= astro::NoValue)
             return std::nullopt;
-    const astro::MeteorRateResult rate =
-        astro::MeteorRate(stream, ActivityTestLongitude(stream, window, events, zoneHours));
+    const astro::MeteorRateResult rate = astro::MeteorRate(stream, sunLongitude);
     if (!rate.active)
         return std::nullopt;
     return rate.relative;
+}
+
+std::optional<double> MeteorLineActivity(const astro::MeteorStream& stream, const astro::DayWindow& window,
+                                         const astro::DayEvents& events, double zoneHours)
+{
+    return MeteorActivityAt(stream, window, ActivityTestLongitude(stream, window, events, zoneHours));
 }
 
 } // namespace graph

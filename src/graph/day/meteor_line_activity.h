@@ -16,6 +16,11 @@ namespace graph {
 double ActivityTestLongitude(const astro::MeteorStream& stream, const astro::DayWindow& window,
                              const astro::DayEvents& events, double zoneHours);
 
+// The stream's activity factor (its relative rate) at the Sun's longitude given (radians), or
+// nothing when the radiant is out of season on any of the three days or the stream is not active.
+std::optional<double> MeteorActivityAt(const astro::MeteorStream& stream, const astro::DayWindow& window,
+                                       double sunLongitude);
+
 // The stream's activity factor on the line (its relative rate, MeteorRate), or nothing when the
 // radiant is out of season on any of the three days or the stream is not active at the tested
 // longitude. The factor is negative (NoValue) for a stream without a main rate.

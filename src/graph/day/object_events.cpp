@@ -44,7 +44,8 @@ void MeteorRiseSet(DayLineEvents& events, const ObjectEventSettings& settings, c
     SetObjectTimes(events, never, never, never);
     events.activity = 1;
     const std::optional<double> activity =
-        MeteorLineActivity(settings.stream, window, events.sunMoon, context.zoneHours);
+        settings.listRow ? MeteorActivityAt(settings.stream, window, window[1].sunLongitude)
+                         : MeteorLineActivity(settings.stream, window, events.sunMoon, context.zoneHours);
     if (!activity)
         return;
     ObjectRiseSet(events, window, context, settings.dayMode);

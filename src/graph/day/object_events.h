@@ -24,7 +24,9 @@ struct ObjectEventSettings {
     DayLineSpan line;
     bool dayMode = false;
     std::optional<double> hazeDegrees; // the haze level whose crossings the line display needs
-    astro::MeteorStream stream;        // the stream of a "Meteor stream" graph
+    astro::MeteorStream stream;        // the stream of a "Meteor stream" graph or of a list entry
+    // A list row: the stream is tested at the Sun's longitude of the list date's 0h UT, not at dusk.
+    bool listRow = false;
 };
 
 // The close-approach flag: a "Moving" object nearer than CloseApproachLimit on the day before, the

@@ -29,18 +29,40 @@ bool MaskOtherThanHaze(const data::Preferences& preferences)
     return !mask.isEmpty() && mask != QLatin1String("Haze");
 }
 
-// Nothing for the types that lay out their own area ("List", "World map").
+// The list's right margin holds the object names: the widest of five that leaves the graph
+// room (a width in screen pixels besides the margins and the scroll bar).
+void SetListMargins(Margins& margins, double frameWidth, const FrameMetrics& m)
+{
+    struct Choice {
+        double left;  // character widths
+        double right;
+        int graphPixels;
+    };
+    static constexpr Choice choices[] = {{1, 16, 240}, {1, 12, 144}, {0.8, 9, 72}, {0.6, 6, 48}};
+    for (const Choice& choice : choices) {
+        margins.left = RoundInt(choice.left * m.charWidth);
+        margins.right = choice.right * m.charWidth;
+        if (margins.left + margins.right + VerticalScrollWidth + choice.graphPixels * m.twipsPerPixelX <= frameWidth)
+            return;
+    }
+    margins.left = RoundInt(0.4 * m.charWidth);
+    margins.right = 3 * m.charWidth;
+}
+
+// Nothing for the types that lay out their own area ("World map").
 std::optional<Margins> MarginsFor(GraphType type, bool landscape, const data::Preferences& preferences,
-                                  const FrameMetrics& m)
+                                  const FrameMetrics& m, double frameWidth)
 {
     if (type == GraphType::LunarCalendar)
         return Margins{m.charHeight, static_cast<double>(RoundInt(9.2 * m.charWidth)), 0, 0};
-    if (!IsObjectTimetable(type) && type != GraphType::AllPlanets)
+    if (!IsObjectTimetable(type) && type != GraphType::AllPlanets && type != GraphType::List)
         return std::nullopt;
     Margins margins;
     margins.textBand = RoundInt(2.4 * m.charHeight);
     margins.left = landscape ? 4 * m.charWidth : 7 * m.charWidth;
     margins.right = landscape ? 5 * m.charWidth : RoundInt(7.5 * m.charWidth);
+    if (type == GraphType::List)
+        SetListMargins(margins, frameWidth, m);
     // The planets' names are written as large as the axis labels, or they cannot be read.
     if (type == GraphType::AllPlanets || (data::IsOn(preferences.USEOBJECTCOLOUR) && MaskOtherThanHaze(preferences)))
         margins.legend = m.charHeight + 2 * m.twipsPerPixelY;
@@ -49,6 +71,13 @@ std::optional<Margins> MarginsFor(GraphType type, bool landscape, const data::Pr
 
 void SetDayLineSizes(GraphGeometry& g, const GraphState& state, const data::Preferences& preferences)
 {
+    if (state.Type == GraphType::List) {
+        g.LinePixels = ListRowPixels;
+        g.DayGridSpacing = 5;
+        g.FirstDay = 1;
+        g.DayCount = state.List.Count();
+        return;
+    }
     g.LinePixels = preferences.DAYPIXELS;
     g.DayGridSpacing = (preferences.DAYGRIDSPACE == 7 ? 7 : 10) * (preferences.DAYPIXELS < 2 ? 2 : 1);
     g.FirstDay = std::floor(state.GraphStart) + (IsDayMode(preferences) ? 0 : 1);
@@ -139,7 +168,7 @@ FrameLayout PositionFrameControls(GraphState& state, const data::Preferences& pr
     SetFrameLand(g, state.Type, preferences);
 
     FrameLayout layout;
-    const std::optional<Margins> margins = MarginsFor(state.Type, g.Landscape, preferences, m);
+    const std::optional<Margins> margins = MarginsFor(state.Type, g.Landscape, preferences, m, frameWidth);
     if (!margins)
         return layout;
 
@@ -183,7 +212,7 @@ FrameLayout PositionFrameControls(GraphState& state, const data::Preferences& pr
     const double dayExtent = g.Landscape ? availableWidth : availableHeight;
     const double timeExtent = g.Landscape ? availableHeight : availableWidth;
     const double hours = g.LastHour - g.FirstHour;
-    const bool lineSizeUsable = g.LinePixels >= 1 && g.LinePixels <= 10;
+    const bool lineSizeUsable = g.LineSizeUsable();
     g.VisibleDays = lineSizeUsable ? std::min(FloorInt(dayExtent / (g.LinePixels * dayTwips)) - 1, g.DayCount) : 0;
     g.HourPixels = FloorInt(timeExtent / timeTwips / hours);
     const bool fits = g.Drawable();

@@ -7,7 +7,12 @@ namespace graph {
 
 bool GraphGeometry::Drawable() const
 {
-    return LinePixels >= 1 && LinePixels <= 10 && HourPixels >= 1 && VisibleDays >= 1 && LastHour > FirstHour;
+    return LineSizeUsable() && HourPixels >= 1 && VisibleDays >= 1 && LastHour > FirstHour;
+}
+
+bool GraphGeometry::LineSizeUsable() const
+{
+    return (LinePixels >= 1 && LinePixels <= 10) || LinePixels == ListRowPixels;
 }
 
 int TimePixel(DayLineSpan line, double hours, int hourPixels)

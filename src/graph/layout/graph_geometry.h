@@ -27,6 +27,9 @@ struct TextBands {
     int LegendPixels = 0;    // the legend's height (three times that for "All Planets")
 };
 
+// The rows of the single-night list, whatever DAYPIXELS is.
+inline constexpr int ListRowPixels = 15;
+
 struct GraphGeometry {
     bool Landscape = true;
     float FirstHour = -10; // hours from the local midnight that starts (day mode) or centres the line
@@ -46,9 +49,11 @@ struct GraphGeometry {
 
     DayLineSpan Line() const { return {FirstHour, LastHour}; }
     // Whether day lines can be drawn and a pointer position read back as a day and an hour: at least
-    // one line of 1 to 10 pixels and at least one pixel per hour. A frame too small for that, or a
+    // one line of 1 to 10 pixels (or a list row) and at least one pixel per hour. A frame too small for that, or a
     // line size out of range, draws nothing rather than dividing by zero.
     bool Drawable() const;
+    // Lines of 1 to 10 pixels, or the list's rows.
+    bool LineSizeUsable() const;
 };
 
 // Pixel offset of an hour along the time axis: round((hours - FirstHour) x hourPixels).

@@ -7,6 +7,7 @@
 #include "astro/day_events.h"
 #include "astro/meteor_stream.h"
 #include "astro/orbital_elements.h"
+#include "calendar/list/list_table.h"
 #include "calendar/lunar/lunar_calendar.h"
 #include "data/altitude_mask_record.h"
 #include "graph/bands/mask_levels.h"
@@ -77,6 +78,7 @@ struct GraphState {
     astro::DailyRunResult Run;
     astro::AllPlanetsRunResult Planets; // the table of "All Planets"
     calendar::LunarCalendar Lunar;      // the rows and cells of "Lunar Calendar"
+    calendar::ListTable List;           // "List": the loaded list, its run and the order of its rows
     // Each day line's events, computed from the run's table when the run or the layout changed; the
     // paints read them.
     DayLineTable DayLines;

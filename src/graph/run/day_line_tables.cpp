@@ -129,6 +129,57 @@ const DayLineTable& ObjectDayLines(GraphState& state, const data::Preferences& p
     return state.DayLines;
 }
 
+namespace {
+
+GraphType EventTypeOf(calendar::ListObjectKind kind)
+{
+    switch (kind) {
+    case calendar::ListObjectKind::Planet: return GraphType::Planet;
+    case calendar::ListObjectKind::Moving: return GraphType::Moving;
+    case calendar::ListObjectKind::Meteor: return GraphType::MeteorStream;
+    default: return GraphType::Fixed;
+    }
+}
+
+} // namespace
+
+const DayLineTable& ListDayLines(GraphState& state, const data::Preferences& preferences)
+{
+    const calendar::ListTable& list = state.List;
+    const bool dayMode = IsDayMode(preferences);
+    const bool colourBands = UsesColourBands(state.Type, preferences);
+    DayLineTableKey key = KeyOf(state, list.Ephemeris, dayMode);
+    if (state.MaskShown && !colourBands)
+        key.hazeDegrees = preferences.CurrentHaze;
+    if (colourBands)
+        key.levelAltitudes = AltitudesOf(state.Levels);
+    if (state.DayLines.key == key)
+        return state.DayLines;
+
+    DayLineTable table{key, {}};
+    const astro::Zone zone = SetStandardTime(state.Site);
+    const DayLineSpan line = state.Geometry.Line();
+    for (int e = 0; e < list.Count(); ++e) {
+        const astro::DayWindow window = list.Window(e);
+        DayLineEntry entry{window[1].julianDay, {}, {}};
+        // An entry without positions keeps no passes: its row shows the sky band alone.
+        if (calendar::HasPositions(window)) {
+            const calendar::ListObject& object = list.Objects[static_cast<std::size_t>(e)];
+            const ObjectEventSettings settings{EventTypeOf(object.kind), line, dayMode, key.hazeDegrees,
+                                               object.stream, true};
+            const astro::EventContext context = DayEventContext(state.Site, zone, window[1].julianDay);
+            DayLineEvents events = DayLineEventsOf(window, context, dayMode, state.Twilight, key.hazeDegrees);
+            FindObjectEvents(events, settings, window, context);
+            if (colourBands)
+                entry.levels = MaskLevelCrossings(state.Levels, events, window, context, dayMode, false);
+            entry.passes = ObjectPasses(line, events);
+        }
+        table.lines.push_back(std::move(entry));
+    }
+    state.DayLines = std::move(table);
+    return state.DayLines;
+}
+
 const DayLineTable& PlanetDayLines(GraphState& state, const data::Preferences& preferences)
 {
     const astro::AllPlanetsRunResult& run = state.Planets;

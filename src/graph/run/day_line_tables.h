@@ -11,6 +11,11 @@ namespace graph {
 // mask's levels when the type draws colour bands. The levels are those of state.Levels.
 const DayLineTable& ObjectDayLines(GraphState& state, const data::Preferences& preferences);
 
+// The rows of the single-night list, one per entry in list order (not in the rows' order, which a
+// sort changes without a new run): each entry's events on the list date. An entry without positions
+// has no passes.
+const DayLineTable& ListDayLines(GraphState& state, const data::Preferences& preferences);
+
 // The lines of the "All Planets" table: the Sun's and the Moon's events and each planet's.
 const DayLineTable& PlanetDayLines(GraphState& state, const data::Preferences& preferences);
 

@@ -5,7 +5,9 @@
 #include "astro/orbit_run_object.h"
 #include "astro/planet_run_object.h"
 #include "astro/run_object.h"
+#include "calendar/list/list_run.h"
 #include "calendar/lunar/lunar_rows.h"
+#include "graph/list/list_order.h"
 #include "ui/message_box.h"
 
 #include <memory>
@@ -50,6 +52,13 @@ bool RunEphemeris(GraphState& state, const data::Preferences& preferences, Graph
         host.RunPlanetsWithProgress([&](const astro::RunProgress& progress) {
             state.Planets = astro::AllPlanetsRun(state.GraphStart, state.GraphFinish, progress);
         });
+        return true;
+    }
+    if (state.Type == GraphType::List) {
+        state.Twilight = astro::SetTwilightAltitudes(preferences.TWILIGHT.toStdString());
+        host.RunWithProgress(
+            [&](const astro::RunProgress& progress) { calendar::RunListTable(state.List, state.GraphStart, progress); });
+        SortGraphList(state, preferences);
         return true;
     }
     const std::unique_ptr<astro::RunObject> object = RunObjectFor(state);

@@ -87,6 +87,9 @@ bool OffscreenGraph::LoadCurrentObject()
         loaded = ObjectPresent(!QString::fromStdString(state_.Meteor.name).trimmed().isEmpty(),
                                "Meteor stream not found");
         break;
+    case GraphType::List:
+        loaded = ObjectPresent(state_.List.Count() > 0, "List not found");
+        break;
     default:
         break;
     }

@@ -7,6 +7,7 @@
 #include "graph/layout/graph_site.h"
 #include "graph/overlays/phase_marks.h"
 #include "graph/overlays/weekend_marks.h"
+#include "graph/rounding.h"
 #include "graph/run/day_line_tables.h"
 #include "graph/text/band_legend.h"
 #include "graph/text/edge_ticks.h"
@@ -64,8 +65,9 @@ void PaintGraph(GraphState& state, const data::Preferences& preferences, GraphHo
         return;
     }
     // The other types draw with their own code, which joins here.
-    const bool allPlanets = state.Type == GraphType::AllPlanets;
-    if (!(IsObjectTimetable(state.Type) || allPlanets) || !state.Geometry.Drawable())
+    const bool dayLines = IsObjectTimetable(state.Type) || state.Type == GraphType::AllPlanets ||
+                          state.Type == GraphType::List;
+    if (!dayLines || !state.Geometry.Drawable())
         return;
 
     SetGraphScale(paint.pictures.graph, state.Geometry);
@@ -81,6 +83,9 @@ void DrawTimetable(PaintContext& paint)
     if (state.Type == GraphType::AllPlanets) {
         if (state.Planets.planetCount > 3)
             DrawDayLines(painter, PlanetDayLines(state, paint.preferences), g.SectionStart, g.SectionEnd);
+    } else if (state.Type == GraphType::List) {
+        state.Levels = AltMaskInit(state.Mask, paint.preferences);
+        DrawListRows(painter, ListDayLines(state, paint.preferences), RoundInt(g.SectionStart), RoundInt(g.SectionEnd));
     } else {
         state.Levels = AltMaskInit(state.Mask, paint.preferences);
         DrawDayLines(painter, ObjectDayLines(state, paint.preferences), g.SectionStart, g.SectionEnd);

@@ -35,9 +35,8 @@ void EdgeTicks(const PaintContext& paint)
         canvas.Tick(time, 0, length, pixels.pen, colour);
         canvas.Tick(time, dayEnd - length + 1, dayEnd + 1, pixels.pen, colour);
     }
-    const double zoneHours = SetStandardTime(state.Site).zoneHours;
-    for (const GridDay& day : DayGridLines(g, IsDayMode(paint.preferences), zoneHours)) {
-        const int first = LineMiddle(day.line, pixels.day) - pixels.pen / 2;
+    for (const GridDay& day : GridDaysOf(state, paint.preferences)) {
+        const int first = GridDayPixel(day, pixels.day) - pixels.pen / 2;
         const int last = first + pixels.pen - 1;
         canvas.Fill(0, first, length - 1, last, colour);
         canvas.Fill(timeEnd - length + 1, first, timeEnd, last, colour);

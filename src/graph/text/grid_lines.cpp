@@ -51,8 +51,8 @@ void DrawGrids(const PaintContext& paint)
         canvas.Across(TimePixel(g.Line(), hour, pixels.hour), 0, dayEnd + 1, colour);
     }
     graph.SetLineStyle(ui::LineStyleFromSetting(preferences.DAYGRIDSTYLE));
-    for (const GridDay& day : DayGridLines(g, IsDayMode(preferences), zone.zoneHours))
-        AlongRow(graph, g.Landscape, LineMiddle(day.line, pixels.day), 0, timeEnd, colour);
+    for (const GridDay& day : GridDaysOf(state, preferences))
+        AlongRow(graph, g.Landscape, GridDayPixel(day, pixels.day), 0, timeEnd, colour);
 }
 
 void ToggleGrid(GraphState& state, const data::Preferences& preferences, GraphHost& host)

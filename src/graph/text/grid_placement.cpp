@@ -1,5 +1,7 @@
 #include "graph/text/grid_placement.h"
 
+#include "graph/layout/graph_setup.h"
+#include "graph/layout/graph_site.h"
 #include "graph/rounding.h"
 #include "ui/surface.h"
 
@@ -26,6 +28,27 @@ std::vector<GridDay> DayGridLines(const GraphGeometry& geometry, bool dayMode, d
             days.push_back({line, date});
     }
     return days;
+}
+
+std::vector<GridDay> GridDaysOf(const GraphState& state, const data::Preferences& preferences)
+{
+    const GraphGeometry& g = state.Geometry;
+    if (state.Type != GraphType::List)
+        return DayGridLines(g, IsDayMode(preferences), SetStandardTime(state.Site).zoneHours);
+    std::vector<GridDay> rows;
+    if (g.DayGridSpacing < 1)
+        return rows;
+    for (int line = 1; line < g.VisibleDays; ++line) {
+        const int row = RoundInt(g.SectionStart) + line;
+        if ((row - 1) % g.DayGridSpacing == 0)
+            rows.push_back({line, static_cast<double>(row), true});
+    }
+    return rows;
+}
+
+int GridDayPixel(const GridDay& day, int dayPixels)
+{
+    return day.boundary ? LineFirstRow(day.line, dayPixels) : LineMiddle(day.line, dayPixels);
 }
 
 int LineMiddle(int lineNumber, int dayPixels)

@@ -16,11 +16,19 @@ std::vector<int> InnerWholeHours(DayLineSpan line);
 
 struct GridDay {
     int line = 0;     // the line's number in the section shown
-    double date = 0;  // its Julian date, as the per-day loop knows it
+    double date = 0;  // its Julian date, as the per-day loop knows it; a list's row number
+    bool boundary = false; // a list's grid: at the boundary before the row, not along its middle
 };
 
 // The day lines shown whose GridJulian number is a multiple of DayGridSpacing, in order.
 std::vector<GridDay> DayGridLines(const GraphGeometry& geometry, bool dayMode, double zoneHours);
+
+// The grid of the graph on show: the day lines above, or for "List" the boundaries that close every
+// DayGridSpacing-th row (after rows 5, 10 ...), which group the rows in fives.
+std::vector<GridDay> GridDaysOf(const GraphState& state, const data::Preferences& preferences);
+
+// Where a grid day's mark lies along the day axis: the line's middle, or a list row's first pixel.
+int GridDayPixel(const GridDay& day, int dayPixels);
 
 // The middle of day line n along the day axis, for lines `dayPixels` wide.
 int LineMiddle(int lineNumber, int dayPixels);

@@ -6,6 +6,7 @@
 #include "graph/text/axis_names.h"
 #include "graph/text/day_labels.h"
 #include "graph/text/hour_labels.h"
+#include "graph/text/list_labels.h"
 #include "ui/surface.h"
 
 namespace graph {
@@ -14,8 +15,9 @@ void TimetableText(const PaintContext& paint)
 {
     const GraphState& state = paint.state;
     const GraphGeometry& g = state.Geometry;
-    // The list, the lunar calendar and the world map write their own text.
-    const bool dayLines = IsObjectTimetable(state.Type) || state.Type == GraphType::AllPlanets;
+    // The lunar calendar and the world map write their own text.
+    const bool list = state.Type == GraphType::List;
+    const bool dayLines = IsObjectTimetable(state.Type) || state.Type == GraphType::AllPlanets || list;
     if (!dayLines || !g.Drawable())
         return;
     ui::Surface& frame = paint.pictures.frame;
@@ -31,7 +33,8 @@ void TimetableText(const PaintContext& paint)
 
     std::vector<PlacedText> texts = HourLabelTexts(canvas, zone, summerTime);
     for (const auto& more : {AxisNameTexts(canvas, summerTime),
-                             DayLabelTexts(canvas, state.Site, zone, IsDayMode(paint.preferences), state.Printing)})
+                             list ? ListLabelTexts(canvas, state, zone)
+                                  : DayLabelTexts(canvas, state.Site, zone, IsDayMode(paint.preferences), state.Printing)})
         texts.insert(texts.end(), more.begin(), more.end());
     canvas.Write(texts, Qt::black);
 }

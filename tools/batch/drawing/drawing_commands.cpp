@@ -1,6 +1,7 @@
 #include "batch/drawing/drawing_commands.h"
 
 #include "batch/drawing/altaz_command.h"
+#include "batch/drawing/list_command.h"
 #include "batch/drawing/phase_table_command.h"
 #include "batch/drawing/print_command.h"
 #include "batch/drawing/render_command.h"
@@ -17,6 +18,7 @@ const CommandHandlers& AllHandlers()
         all["phases"] = PhasesOrTableCommand;
         all.emplace("world-status", WorldStatusCommand);
         all.emplace("altaz", AltazCommand);
+        all.emplace("list", ListCommand);
         return all;
     }();
     return handlers;

@@ -2,6 +2,7 @@
 
 #include "astro/constants.h"
 #include "astro/planet_tables.h"
+#include "batch/drawing/list_options.h"
 #include "data/altitude_masks_file.h"
 #include "data/elements_file.h"
 #include "data/meteor_streams_file.h"
@@ -73,15 +74,16 @@ graph::GraphType ReadRenderType(const Arguments& args)
 {
     const std::string name = args.Text("type");
     const GraphType type = graph::GraphTypeFromName(QString::fromStdString(name));
-    if (name.empty() ||
-        !(graph::IsObjectTimetable(type) || type == GraphType::AllPlanets || type == GraphType::LunarCalendar))
+    if (name.empty() || !(graph::IsObjectTimetable(type) || type == GraphType::AllPlanets ||
+                          type == GraphType::LunarCalendar || type == GraphType::List))
         throw UsageError(
-            "--type must be Sun, Moon, Planet, Fixed, Moving, Meteor stream, All Planets or Lunar Calendar: " + name);
+            "--type must be Sun, Moon, Planet, Fixed, Moving, Meteor stream, All Planets, List or Lunar Calendar: " +
+            name);
     return type;
 }
 
 void ChooseRenderObject(const Arguments& args, GraphType type, const QString& folder, data::Preferences& preferences,
-                        graph::GraphState& state)
+                        graph::GraphState& state, std::ostream& err)
 {
     switch (type) {
     case GraphType::Planet: {
@@ -106,6 +108,10 @@ void ChooseRenderObject(const Arguments& args, GraphType type, const QString& fo
         state.Meteor = FoundRecord("METEOR.DAT", ObjectName(args, preferences.CurrentMeteor, "meteor stream"),
                                    [&](const QString& name) { return data::FindMeteorStream(folder, name); });
         preferences.CurrentMeteor = QString::fromStdString(state.Meteor.name);
+        break;
+    case GraphType::List:
+        preferences.CurrentList = LoadListOption(args, folder, preferences, state.List, err);
+        preferences.LISTORDER = ListOrderOption(args, preferences.LISTORDER);
         break;
     default:
         break;

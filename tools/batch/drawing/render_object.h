@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <ostream>
+
 namespace batch {
 
 // The graph types the render command draws.
@@ -17,11 +19,12 @@ graph::GraphType ReadRenderType(const Arguments& args);
 //   Fixed:         --object NAME from POSITION.DAT, or --ra HOURS --dec DEGREES [--equinox YEAR] [--name NAME]
 //   Moving:        --object NAME from ELEMENTS.DAT
 //   Meteor stream: --object NAME from METEOR.DAT
+//   List:          --list NAME from LIST.DAT (default LISTNAME) with --order (default LISTORDER)
 // Without --object or --planet the name that NOCTIG.DAT keeps for the type (FIXED, MOVING, PLANET,
 // METEORSTREAM), already in preferences, is taken, as the main window takes it. A name not found
-// (or none at all) raises UsageError.
+// (or none at all) raises UsageError; a list's entries passed over are reported on err.
 void ChooseRenderObject(const Arguments& args, graph::GraphType type, const QString& programFolder,
-                        data::Preferences& preferences, graph::GraphState& state);
+                        data::Preferences& preferences, graph::GraphState& state, std::ostream& err);
 
 // --mask NAME: the altitude mask of ALTMASK.DAT (or "Haze", the pseudo-mask of the settings) becomes
 // the mask in use and is shown. A name not found raises UsageError.

@@ -29,15 +29,20 @@ void ApplyDayPixels(const Arguments& args, data::Preferences& preferences)
         preferences.DAYPIXELS = static_cast<std::int16_t>(args.WholeNumber("day-pixels", 1, 10));
 }
 
-// The dates as Julian day numbers, which the request reads in the Julian entry style.
-graph::GraphRequest RequestOf(const Arguments& args, const std::string& programFolder)
+// The dates as Julian day numbers, which the request reads in the Julian entry style; a list has
+// its one date (--date, or --from).
+graph::GraphRequest RequestOf(const Arguments& args, graph::GraphType type, const std::string& programFolder)
 {
     auto julianText = [&](const char* option) {
         return QString::number(astro::DateToJulian(args.Date(option)), 'f', 1);
     };
     graph::GraphRequest request;
-    request.startText = julianText("from");
-    request.finishText = julianText("to");
+    if (type == graph::GraphType::List) {
+        request.startText = julianText(args.Has("from") ? "from" : "date");
+    } else {
+        request.startText = julianText("from");
+        request.finishText = julianText("to");
+    }
     request.dateRules.julianStyle = true;
     request.programFolder = QString::fromStdString(programFolder);
     return request;
@@ -147,17 +152,19 @@ std::unique_ptr<graph::OffscreenGraph> DrawGraphOfOptions(const char* command, c
                       heightGiven ? args.WholeNumber("height", SmallestSide, LargestSide) : DefaultHeight);
     const std::string programFolder = ProgramFolderOf(args, context);
     const data::Site site = SiteRecord(args, context.executableFolder);
-    const graph::GraphRequest request = RequestOf(args, programFolder);
+    const graph::GraphRequest request = RequestOf(args, type, programFolder);
 
     EnsureGuiApplication();
     data::Preferences preferences = ReadSettings(programFolder);
     preferences.CurrentType = graph::GraphTypeName(type);
     ApplyDayPixels(args, preferences);
+    if (args.Has("day-mode"))
+        preferences.DAYMODE = -1;
     if (type == graph::GraphType::LunarCalendar)
         ChooseLunarRows(args, preferences);
     auto graph = std::make_unique<graph::OffscreenGraph>(preferences, frame);
     graph->SetSite(site);
-    ChooseRenderObject(args, type, request.programFolder, graph->Preferences(), graph->State());
+    ChooseRenderObject(args, type, request.programFolder, graph->Preferences(), graph->State(), context.err);
     ChooseRenderMask(args, request.programFolder, graph->Preferences(), graph->State());
     graph->State().DuskShown = args.Has("dusk");
     graph->State().GridShown = args.Has("grid");
