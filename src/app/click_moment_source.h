@@ -9,7 +9,7 @@
 namespace app {
 
 // The moment's source for the graph on show; nothing for the types whose moment is not taken
-// from a day-line table ("List", "Lunar Calendar", "World map").
+// from a day-line table ("Lunar Calendar", "World map"). "List" reads the list's ListEphemeris.
 //   narrow: the main window is narrow (the weekday abbreviated).
 std::optional<sky::MomentSource> ClickMomentSource(const graph::GraphState& state,
                                                    const data::Preferences& preferences, bool narrow);

@@ -31,7 +31,8 @@ int RowsShown(const sky::SkyMoment& moment)
     switch (moment.subject) {
     case sky::MomentSubject::Sun: return 2;
     case sky::MomentSubject::Moon: return 3;
-    case sky::MomentSubject::AllPlanets: return std::min(int(moment.objects.size()) + 3, MostRowsShown);
+    case sky::MomentSubject::AllPlanets:
+    case sky::MomentSubject::List: return std::min(int(moment.objects.size()) + 3, MostRowsShown);
     default: return 4;
     }
 }

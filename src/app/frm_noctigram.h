@@ -148,6 +148,14 @@ private:
     void ConnectPointer();
     QPointF GraphPoint(double x, double y);
     bool StatusNarrow();
+    // The moment under a point of the graph and its table record; for "List" the record is the
+    // middle one of the row's entry, and nothing lies beyond the last row.
+    struct PointerMoment {
+        double moment = 0;
+        int record = 0;
+        int entry = -1; // "List": the row's entry
+    };
+    std::optional<PointerMoment> MomentUnderPointer(QPointF point);
     std::optional<sky::MomentTexts> MomentTextsAt(double moment, int record);
     void GraphPointerMoved(double x, double y);
     void GraphReleased(double x, double y);
@@ -171,6 +179,8 @@ private:
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
     void ToolButtonPressed(app::ToolButton button);
+    // A sort button: LISTORDER, the rows sorted again and repainted.
+    void SortListPressed(app::ToolButton button);
     void ShowNotAvailable(const QString& item);
     void ShowAbout();
     void ShowSamples();

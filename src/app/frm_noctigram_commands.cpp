@@ -3,9 +3,11 @@
 #include "app/frm_noctigram.h"
 #include "app/help_file.h"
 #include "app/toolbar.h"
+#include "graph/list/list_order.h"
 #include "graph/text/grid_lines.h"
 #include "samples/frm_sample.h"
 #include "ui/message_box.h"
+#include "ui/picture_area.h"
 #include "ui/modal_window.h"
 
 #include <QMenuBar>
@@ -137,6 +139,15 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
     case ToolButton::Now:
         NowPressed();
         return;
+    case ToolButton::SortList:
+    case ToolButton::SortName:
+    case ToolButton::SortRise:
+    case ToolButton::SortTransit:
+    case ToolButton::SortSet:
+    case ToolButton::SortRA:
+    case ToolButton::SortDec:
+        SortListPressed(button);
+        return;
     case ToolButton::Mercury:
     case ToolButton::Venus:
     case ToolButton::Mars:
@@ -149,14 +160,25 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
         break;
     }
     default:
-        // The selection window, the sky views, the list's sort orders and the world map's
-        // buttons open windows and displays of their own.
+        // The selection window, the sky views and the world map's buttons open windows and
+        // displays of their own.
         ShowNotAvailable(WithoutAccelerator(toolbar_->Button(button)->text()));
         return;
     }
     ShowToggleStates();
     // Toggles redraw from the table; nothing is computed again.
     RedrawGraph();
+}
+
+void frmNoctigram::SortListPressed(ToolButton button)
+{
+    Working().LISTORDER = app::ListOrderOf(button);
+    // The rows change order without a new run; the names beside them and the caption follow.
+    if (state_.EphemerisCurrent && state_.Type == graph::GraphType::List)
+        graph::SortGraphList(state_, Working());
+    SetCaption();
+    picFrame_->DrawingSurface().Cls();
+    RepaintGraph();
 }
 
 void frmNoctigram::ShowToggleStates()

@@ -6,6 +6,7 @@
 #include "app/graph_dates.h"
 #include "astro/constants.h"
 #include "astro/coordinates.h"
+#include "calendar/list/list_table.h"
 #include "data/horizon_file.h"
 #include "dialogs/frm_world.h"
 #include "graph/text/band_legend.h"
@@ -16,6 +17,7 @@
 #include "graph/layout/pointer_moment.h"
 #include "sky/moment/moment_texts.h"
 #include "ui/clock.h"
+#include "ui/message_box.h"
 #include "ui/modal_window.h"
 #include "ui/picture_area.h"
 #include "ui/windows_colour.h"
@@ -31,7 +33,19 @@ constexpr int NowLinesBeforeEnd = 10;
 
 bool TakesMomentFromTable(graph::GraphType type)
 {
-    return graph::IsObjectTimetable(type) || type == graph::GraphType::AllPlanets;
+    return graph::IsObjectTimetable(type) || type == graph::GraphType::AllPlanets || type == graph::GraphType::List;
+}
+
+// The object the world map shows: that of a single-object graph, or the list's entry clicked
+// (drawn large); none for the planets.
+const sky::MomentObject* ShownObject(const sky::SkyMoment& moment)
+{
+    if (moment.subject == sky::MomentSubject::List) {
+        const auto clicked = std::find_if(moment.objects.begin(), moment.objects.end(),
+                                          [](const sky::MomentObject& object) { return object.Size == 2; });
+        return clicked == moment.objects.end() ? nullptr : &*clicked;
+    }
+    return moment.objects.size() == 1 ? &moment.objects.front() : nullptr;
 }
 
 } // namespace
@@ -65,16 +79,36 @@ QPointF frmNoctigram::GraphPoint(double x, double y)
 
 bool frmNoctigram::StatusNarrow()
 {
-    return graph::PointerStatusNarrow(picFrame_->width(), picStatus_->DrawingSurface().TextWidth(QStringLiteral("a")));
+    return graph::PointerStatusNarrow(picFrame_->width(), picStatus_->DrawingSurface().TextWidth(QStringLiteral("a")),
+                                      state_.Type == graph::GraphType::List);
+}
+
+std::optional<frmNoctigram::PointerMoment> frmNoctigram::MomentUnderPointer(QPointF point)
+{
+    const double zone = graph::SetStandardTime(state_.Site).zoneHours;
+    if (state_.Type != graph::GraphType::List) {
+        const double moment = graph::MomentAtPoint(state_.Geometry, zone, point.x(), point.y());
+        return PointerMoment{moment, graph::MomentRecordOf(state_.Geometry, moment), -1};
+    }
+    const graph::ListPoint at = graph::ListPointAt(state_.Geometry, zone, state_.GraphStart, point.x(), point.y());
+    const int entry = state_.List.EntryOfRow(at.row);
+    if (entry < 0)
+        return std::nullopt; // beyond the last object
+    return PointerMoment{at.moment, 3 * entry + 1, entry};
 }
 
 std::optional<sky::MomentTexts> frmNoctigram::MomentTextsAt(double moment, int record)
 {
     const std::optional<sky::MomentSource> source = app::ClickMomentSource(state_, Working(), StatusNarrow());
-    if (!source || !sky::MomentRecordUsable(*source, record))
+    if (!source)
         return std::nullopt;
-    const double recordDay = state_.Type == graph::GraphType::AllPlanets ? state_.Planets.table[record].julianDay
-                                                                          : state_.Run.table[record].julianDay;
+    // Every row of the list is the list date's line, with or without the entry's positions.
+    const bool list = state_.Type == graph::GraphType::List;
+    if (!list && !sky::MomentRecordUsable(*source, record))
+        return std::nullopt;
+    const double recordDay = list ? state_.GraphStart
+                             : state_.Type == graph::GraphType::AllPlanets ? state_.Planets.table[record].julianDay
+                                                                           : state_.Run.table[record].julianDay;
     sky::MomentClock clock;
     clock.moment = moment;
     clock.timeOfDay = moment - recordDay;
@@ -92,12 +126,12 @@ void frmNoctigram::GraphPointerMoved(double x, double y)
     const QPointF point = GraphPoint(x, y);
     if (!graph::PointerInsideGraph(state_.Geometry, point.x(), point.y()))
         return;
-    const double zone = graph::SetStandardTime(state_.Site).zoneHours;
-    const double moment = graph::MomentAtPoint(state_.Geometry, zone, point.x(), point.y());
-    const std::optional<sky::MomentTexts> texts = MomentTextsAt(moment, graph::MomentRecordOf(state_.Geometry, moment));
+    const std::optional<PointerMoment> at = MomentUnderPointer(point);
+    const std::optional<sky::MomentTexts> texts = at ? MomentTextsAt(at->moment, at->record) : std::nullopt;
     if (!texts)
         return;
-    pointerTexts_ = {texts->weekday, texts->localDate, texts->localTime, data::IsOn(Working().USESUMMERTIME)};
+    pointerTexts_ = {texts->weekday, texts->localDate, texts->localTime, data::IsOn(Working().USESUMMERTIME),
+                     calendar::EntryName(state_.List, at->entry)};
     pointerOnGraph_ = true;
     PaintStatus();
 }
@@ -129,22 +163,28 @@ void frmNoctigram::GraphReleased(double x, double y)
     const QPointF point = GraphPoint(x, y);
     if (!graph::ClickOnGraph(state_.Geometry, point.x(), point.y()))
         return;
-    const double zone = graph::SetStandardTime(state_.Site).zoneHours;
-    const double moment = graph::MomentAtPoint(state_.Geometry, zone, point.x(), point.y());
-    const int record = graph::MomentRecordOf(state_.Geometry, moment);
-    if (!MomentTextsAt(moment, record))
+    const std::optional<PointerMoment> at = MomentUnderPointer(point);
+    if (!at || !MomentTextsAt(at->moment, at->record))
         return;
     const graph::ClickPlace place = graph::ClickPlaceAt(state_.Geometry, point.x(), point.y());
     clickInProgress_ = true;
     graph::ClickMark(picGraph_->DrawingSurface(), state_.Geometry, place, ui::ColourFromWindowsRgb(Working().CLICKCOLOUR));
     clickRightHalf_ = place.rightHalf;
-    OpenClickView(moment, record);
+    if (at->entry >= 0 && !calendar::HasPositions(state_.List.Window(at->entry))) {
+        ui::ShowMessage(calendar::EntryName(state_.List, at->entry).trimmed() +
+                        QStringLiteral(" coordinates not available"));
+        clickInProgress_ = false;
+        RedrawGraph(); // which takes the mark away
+        return;
+    }
+    OpenClickView(at->moment, at->record);
     clickInProgress_ = false;
 }
 
 void frmNoctigram::NowPressed()
 {
-    if (!state_.EphemerisCurrent || !TakesMomentFromTable(state_.Type))
+    // The list's rows are one night of many objects: "Now" has no line to go to.
+    if (!state_.EphemerisCurrent || !TakesMomentFromTable(state_.Type) || state_.Type == graph::GraphType::List)
         return;
     const QDateTime utc = ui::Clock::Now().utc;
     const double moment =
@@ -225,11 +265,12 @@ void frmNoctigram::OpenWorldWindow(const sky::SkyMoment& moment, const AltazSett
                                 state_.Site.hoursFromUt};
     // The object of a single-object graph, in the equinox of the moment as the map wants it.
     std::optional<world::WorldObject> object;
-    if (moment.objects.size() == 1 && moment.objects[0].place.rightAscension != sky::NoMomentValue) {
-        const sky::BodyAtMoment& place = moment.objects[0].place;
+    const sky::MomentObject* shown = ShownObject(moment);
+    if (shown && shown->place.rightAscension != sky::NoMomentValue) {
+        const sky::BodyAtMoment& place = shown->place;
         const astro::EquatorialPosition ofDate =
             astro::Precess(astro::J2000, moment.moment, place.rightAscension, place.declination);
-        object = world::WorldObject{graph::GraphTypeName(state_.Type), moment.objectName.trimmed(),
+        object = world::WorldObject{graph::GraphTypeName(state_.Type), shown->Name.trimmed(),
                                     ofDate.rightAscension, ofDate.declination};
     }
     world::WorldMapView view;
@@ -258,6 +299,12 @@ void frmNoctigram::OpenZenithWindow(const sky::SkyMoment& moment, const AltazSet
     opening.options = &skyViewOptions_;
     if (moment.subject == sky::MomentSubject::Planet)
         opening.planetsDrawnAsObjects.push_back(moment.objectName.trimmed().toStdString());
+    if (moment.subject == sky::MomentSubject::List) {
+        opening.listName = Working().CurrentList.trimmed();
+        for (const sky::MomentObject& object : moment.objects)
+            if (object.Kind == 'P')
+                opening.planetsDrawnAsObjects.push_back(object.Name.trimmed().toStdString());
+    }
     if (neighboursReachable) {
         opening.openCoordinates = [this, &moment, settings] { OpenAltazWindow(moment, settings, false); };
         opening.openWorld = [this, &moment, settings] { OpenWorldWindow(moment, settings, WorldNeighbour::Zenith); };

@@ -7,6 +7,7 @@
 #include "app/toolbar.h"
 #include "app/type_controls.h"
 #include "data/record_list.h"
+#include "graph/list/list_order.h"
 #include "data/sites_file.h"
 #include "graph/layout/graph_request.h"
 #include "graph/layout/graph_setup.h"
@@ -154,6 +155,7 @@ bool frmNoctigram::SiteChosen()
     lastSiteText_ = text;
     Working().CurrentSite = text.trimmed();
     state_.Site = graph::SetupSite(site.value_or(data::Site{}));
+    graph::SortListForNewSite(state_, Working());
     app::Invalidate(state_, SelectionChange::Site);
     // Drawn at once, for the dates that the boxes show.
     DrawGraphPressed();

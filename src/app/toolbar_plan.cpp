@@ -188,4 +188,18 @@ QString ToolbarTooltip(ToolButton button, GraphType type)
     }
 }
 
+QString ListOrderOf(ToolButton button)
+{
+    switch (button) {
+    case ToolButton::SortList: return QStringLiteral("List");
+    case ToolButton::SortName: return QStringLiteral("Name");
+    case ToolButton::SortRise: return QStringLiteral("Rise");
+    case ToolButton::SortTransit: return QStringLiteral("Transit");
+    case ToolButton::SortSet: return QStringLiteral("Set");
+    case ToolButton::SortRA: return QStringLiteral("Right Ascension");
+    case ToolButton::SortDec: return QStringLiteral("Declination");
+    default: return {};
+    }
+}
+
 } // namespace app

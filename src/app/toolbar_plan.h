@@ -34,4 +34,8 @@ QString ToolbarCaption(ToolButton button, bool hazeMask, const TextFits& fits);
 // The tooltip; "Now" differs for the world map. Empty for buttons without one.
 QString ToolbarTooltip(ToolButton button, graph::GraphType type);
 
+// The LISTORDER that a sort button chooses ("List", "Name", "Rise", "Transit", "Set",
+// "Right Ascension", "Declination"); empty for the other buttons.
+QString ListOrderOf(ToolButton button);
+
 } // namespace app

@@ -105,6 +105,8 @@ bool NowEnabled(GraphType type, bool ephemerisCurrent, double nowJulian, double 
 {
     if (type == GraphType::WorldMap)
         return true;
+    if (type == GraphType::LunarCalendar || type == GraphType::List)
+        return false;
     return ephemerisCurrent && nowJulian >= startDate && nowJulian <= finishDate + 1.5;
 }
 

@@ -64,6 +64,12 @@ double MomentAtPoint(const GraphGeometry& g, double zoneHours, double x, double 
     return g.SectionStart + line + (hour - zoneHours) / 24;
 }
 
+ListPoint ListPointAt(const GraphGeometry& g, double zoneHours, double graphStart, double x, double y)
+{
+    const int row = FloorInt(y / g.LinePixels) + RoundInt(g.SectionStart);
+    return {row, graphStart + (x / g.HourPixels + g.FirstHour - zoneHours) / 24};
+}
+
 int MomentRecordOf(const GraphGeometry& geometry, double moment)
 {
     return FloorInt(moment - geometry.FirstDay) + 2;
@@ -90,7 +96,7 @@ void ClickMark(ui::Surface& graph, const GraphGeometry& geometry, const ClickPla
 {
     ui::SurfaceStateGuard guard(graph);
     graph.SetDrawMode(ui::DrawMode::Copy);
-    graph.SetDrawWidth(geometry.LinePixels / 3 + 1);
+    graph.SetDrawWidth(geometry.LinePixels == ListRowPixels ? 3 : geometry.LinePixels / 3 + 1);
     const int arm = RoundInt(geometry.HourPixels * (geometry.Landscape ? 0.75 : 0.5));
     graph.Line(place.markX - arm, place.markY, place.markX + arm, place.markY, colour);
     graph.Line(place.markX, place.markY - arm, place.markX, place.markY + arm, colour);

@@ -24,6 +24,14 @@ bool ClickOnGraph(const GraphGeometry& geometry, double x, double y);
 //   x, y: the picture's coordinates (SetGraphScale).
 double MomentAtPoint(const GraphGeometry& geometry, double zoneHours, double x, double y);
 
+// The single-night list's row under a point (from 1: Int(y / LinePixels) + SectionStart) and the
+// moment of the point along the list date's line: GraphStart + (x / HourPixels + FirstHour - zone) / 24.
+struct ListPoint {
+    int row = 0;
+    double moment = 0;
+};
+ListPoint ListPointAt(const GraphGeometry& geometry, double zoneHours, double graphStart, double x, double y);
+
 // The table record of a moment: round(Int(moment - FirstDay) + 2). In day mode the record whose 0h
 // UT lies nearest, in night mode the record of the evening's date.
 int MomentRecordOf(const GraphGeometry& geometry, double moment);
@@ -41,7 +49,7 @@ struct ClickPlace {
 ClickPlace ClickPlaceAt(const GraphGeometry& geometry, double x, double y);
 
 // ClickMark: a cross of arms 0.75 (landscape) or 0.5 (portrait) hour long in the click colour, the
-// pen Int(LinePixels / 3) + 1 wide. The surface's pen and drawing mode are kept.
+// pen Int(LinePixels / 3) + 1 wide (3 on the list's rows). The surface's pen and drawing mode are kept.
 void ClickMark(ui::Surface& graph, const GraphGeometry& geometry, const ClickPlace& place, QColor colour);
 
 } // namespace graph

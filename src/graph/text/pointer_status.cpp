@@ -8,6 +8,7 @@ namespace graph {
 namespace {
 
 constexpr double NarrowWidths = 45;
+constexpr double ListNarrowWidths = 70;
 
 // Left edges, in widths of "a", of the weekday, the date, the time and the zone word.
 constexpr double NarrowStops[] = {1, 6, 18, 23};
@@ -15,9 +16,9 @@ constexpr double WideStops[] = {1, 13, 28, 34};
 
 } // namespace
 
-bool PointerStatusNarrow(double frameWidthPixels, double widthOfA)
+bool PointerStatusNarrow(double frameWidthPixels, double widthOfA, bool list)
 {
-    return frameWidthPixels < NarrowWidths * widthOfA;
+    return frameWidthPixels < (list ? ListNarrowWidths : NarrowWidths) * widthOfA;
 }
 
 void PointerStatus(ui::Surface& status, const PointerStatusTexts& texts, bool narrow)
@@ -34,6 +35,12 @@ void PointerStatus(ui::Surface& status, const PointerStatusTexts& texts, bool na
     const QString row[] = {texts.weekday, texts.localDate, texts.localTime, zone};
     for (int i = 0; i < 4; ++i)
         status.DrawText(stops[i] * a, 0, row[i], Qt::black);
+    const QString name = texts.objectName.trimmed();
+    if (name.isEmpty())
+        return;
+    const double zoneEnd = stops[3] * a + status.TextWidth(zone);
+    const double left = status.PixelWidth() - 4 * a - status.TextWidth(name);
+    status.DrawText(left < zoneEnd ? zoneEnd + status.TextWidth(QStringLiteral("X")) : left, 0, name, Qt::black);
 }
 
 } // namespace graph

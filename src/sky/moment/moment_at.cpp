@@ -137,6 +137,44 @@ void PlanetsAtMoment(const MomentSource& source, const MomentFrame& frame,
     }
 }
 
+// The object of one source (a single-object graph, or an entry of a list) from its three records.
+MomentObject SingleObjectAt(const MomentSource& source, const MomentFrame& frame,
+                            const ThreeRecords<astro::DailyEphemeris>& days, double sunLongitude)
+{
+    switch (source.subject) {
+    case MomentSubject::Fixed:
+        return ChosenObject(source, 'F',
+                            FixedAtMoment(frame, days.day.objectRa, days.day.objectDec, source.rangeMiddle,
+                                          source.fixedMagnitude));
+    case MomentSubject::MeteorStream:
+        return MeteorAtMoment(source, frame, days, sunLongitude);
+    default:
+        return OrbitAtMoment(source, frame, days);
+    }
+}
+
+// ListAtMoment: every entry with positions, in list order, from its own three records; the entry
+// clicked and every meteor radiant in the click colour, the others black; the entry clicked large.
+void ListAtMoment(const MomentSource& source, const std::vector<astro::DailyEphemeris>& table, int record,
+                  const MomentFrame& frame, SkyMoment& sky)
+{
+    const int clicked = (record - 1) / 3;
+    if (clicked >= 0 && clicked < static_cast<int>(source.listEntries.size()) && source.listEntries[clicked].object)
+        sky.objectName = source.listEntries[static_cast<std::size_t>(clicked)].object->objectName;
+    for (std::size_t i = 0; i < source.listEntries.size(); ++i) {
+        const ListMomentEntry& entry = source.listEntries[i];
+        const int middle = 3 * static_cast<int>(i) + 1;
+        if (!entry.hasObject || !entry.object || middle + 1 >= static_cast<int>(table.size()) ||
+            table[static_cast<std::size_t>(middle)].julianDay <= 0)
+            continue;
+        MomentObject object = SingleObjectAt(*entry.object, frame, RecordsAround(table, middle), sky.sunLongitude);
+        const bool isClicked = static_cast<int>(i) == clicked;
+        object.Colour = isClicked || object.Kind == 'T' ? source.clickColour : 0;
+        object.Size = isClicked ? 2 : 1;
+        sky.objects.push_back(object);
+    }
+}
+
 template <typename Record>
 bool RecordsFilled(const std::vector<Record>* table, int record)
 {
@@ -198,19 +236,14 @@ SkyMoment MomentFromTable(const MomentSource& source, const std::vector<Record>&
         case MomentSubject::Sun: sky.objectName = QStringLiteral("Sun"); break;
         case MomentSubject::Moon: sky.objectName = QStringLiteral("Moon"); break;
         case MomentSubject::Fixed:
-            sky.objectName = source.objectName;
-            sky.objects.push_back(ChosenObject(
-                source, 'F',
-                FixedAtMoment(frame, days.day.objectRa, days.day.objectDec, source.rangeMiddle, source.fixedMagnitude)));
-            break;
         case MomentSubject::Moving:
         case MomentSubject::Planet:
-            sky.objectName = source.objectName;
-            sky.objects.push_back(OrbitAtMoment(source, frame, days));
-            break;
         case MomentSubject::MeteorStream:
             sky.objectName = source.objectName;
-            sky.objects.push_back(MeteorAtMoment(source, frame, days, sky.sunLongitude));
+            sky.objects.push_back(SingleObjectAt(source, frame, days, sky.sunLongitude));
+            break;
+        case MomentSubject::List:
+            ListAtMoment(source, table, record, frame, sky);
             break;
         case MomentSubject::AllPlanets: break;
         }

@@ -12,14 +12,26 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace sky {
 
+struct MomentSource;
+
+// One entry of the single-night list: its object as a source of its own (subject Fixed, Moving,
+// Planet or MeteorStream, name and magnitudes), or none when its object was not found.
+struct ListMomentEntry {
+    bool hasObject = false;
+    std::shared_ptr<const MomentSource> object;
+};
+
 struct MomentSource {
     MomentSubject subject = MomentSubject::Moon;
     // The run's table: record k holds the day GraphStart - 2 + k. "All Planets" reads `planets`.
+    // "List" reads ListEphemeris here: entry i's three records at 3 i, 3 i + 1, 3 i + 2, and the
+    // record of a moment is the middle one of the entry clicked.
     const std::vector<astro::DailyEphemeris>* daily = nullptr;
     const std::vector<astro::PlanetEphemeris>* planets = nullptr;
 
@@ -38,6 +50,8 @@ struct MomentSource {
     double magnitudeConstant = -1;            // G or K
     astro::Planet planet = astro::Planet::Mercury;
     astro::MeteorStream stream;
+
+    std::vector<ListMomentEntry> listEntries;         // "List": every entry, in list order
 
     std::int32_t clickColour = 0;                     // CLICKCOLOUR
     std::array<bool, astro::PlanetTotal> planetShown{}; // "All Planets": the display flags

@@ -12,7 +12,7 @@ namespace sky {
 inline constexpr double NoMomentValue = -100;
 
 // What the graph showed when the moment was taken: which rows the windows of the moment show.
-enum class MomentSubject { Sun, Moon, Fixed, Moving, Planet, AllPlanets, MeteorStream };
+enum class MomentSubject { Sun, Moon, Fixed, Moving, Planet, AllPlanets, MeteorStream, List };
 
 // A body's place at the moment.
 struct BodyAtMoment {
