@@ -184,6 +184,8 @@ private:
     void ShowNotAvailable(const QString& item);
     void ShowAbout();
     void ShowSamples();
+    void ImportData();
+    void ExportData();
     void ShowToggleStates();
 
     data::PreferenceSet preferences_;

@@ -3,6 +3,8 @@
 #include "app/frm_noctigram.h"
 #include "app/help_file.h"
 #include "app/toolbar.h"
+#include "dialogs/import_export/frm_export.h"
+#include "dialogs/import_export/frm_import.h"
 #include "graph/list/list_order.h"
 #include "graph/text/grid_lines.h"
 #include "samples/frm_sample.h"
@@ -70,8 +72,8 @@ void frmNoctigram::BuildMenus()
     placeholder(edit, "&Altitude Masks", "mnuAltitudeMasks");
     placeholder(edit, "Me&teor Streams", "mnuMeteorStreams");
     edit->addSeparator();
-    placeholder(edit, "&Export ncx", "mnuExport");
-    placeholder(edit, "&Import data", "mnuImport");
+    item(edit, "&Export ncx", "mnuExport", [this] { ExportData(); });
+    item(edit, "&Import data", "mnuImport", [this] { ImportData(); });
     edit->addSeparator();
     placeholder(edit, "&Preferences", "mnuPreferences");
 
@@ -99,6 +101,27 @@ void frmNoctigram::ShowSamples()
     state_.DialogOpen = true;
     frmSample samples(Working().CurrentType, Working(), this);
     ui::ExecModal(samples);
+    state_.DialogOpen = false;
+    DrawGraph();
+}
+
+// Drawing waits while the dialog is open; an import may have changed the object shown, which is
+// set up again before the graph is drawn.
+void frmNoctigram::ImportData()
+{
+    state_.DialogOpen = true;
+    frmImport import(ImportContext::General, Folder(), Working(), this);
+    ui::ExecModal(import);
+    state_.DialogOpen = false;
+    SetupNewObject();
+    DrawGraph();
+}
+
+void frmNoctigram::ExportData()
+{
+    state_.DialogOpen = true;
+    frmExport exportDialog(Folder(), Working(), this);
+    ui::ExecModal(exportDialog);
     state_.DialogOpen = false;
     DrawGraph();
 }

@@ -133,3 +133,26 @@ TEST_F(MainWindowTest, GraphMaxStartsMaximised)
 
 } // namespace
 } // namespace apptest
+
+TEST_F(MainWindowTest, ImportAndExportOpenTheirDialogsAndAnImportSetsUpTheObjectAgain)
+{
+    Start();
+    const int runsBefore = runs;
+    QStringList opened;
+    modals.SetHandler([&](QDialog& dialog) {
+        if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
+            ++runs;
+            return progress->RunNow();
+        }
+        opened << dialog.objectName() + QLatin1Char(' ') + dialog.windowTitle();
+        return int(QDialog::Accepted);
+    });
+    Child<QAction>("mnuExport")->trigger();
+    Settle();
+    EXPECT_EQ(runs, runsBefore) << "an export changes nothing the graph shows";
+    Child<QAction>("mnuImport")->trigger();
+    Settle();
+    EXPECT_EQ(opened, (QStringList{"frmExport Noctigram export", "frmImport Noctigram Import"}));
+    EXPECT_EQ(runs, runsBefore + 1) << "after an import the object is set up and computed again";
+    EXPECT_FALSE(State().DialogOpen);
+}
