@@ -131,9 +131,6 @@ TEST_F(MainWindowTest, GraphMaxStartsMaximised)
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
 }
 
-} // namespace
-} // namespace apptest
-
 TEST_F(MainWindowTest, ImportAndExportOpenTheirDialogsAndAnImportSetsUpTheObjectAgain)
 {
     Start();
@@ -156,3 +153,6 @@ TEST_F(MainWindowTest, ImportAndExportOpenTheirDialogsAndAnImportSetsUpTheObject
     EXPECT_EQ(runs, runsBefore + 1) << "after an import the object is set up and computed again";
     EXPECT_FALSE(State().DialogOpen);
 }
+
+} // namespace
+} // namespace apptest
