@@ -58,7 +58,6 @@ frmImport::frmImport(ImportContext context, const QString& folder, const data::P
     lastImports_ = data::ReadLastImports(folder_);
     ShowRecentFiles();
     txtFile->setText(working_.IMPORTFILE.trimmed());
-    exchangeKind_ = data::IsExchangeFileName(txtFile->text());
     FileNameChanged(txtFile->text());
     if (!exchangeKind_)
         FillFormats(working_.IMPORTFORMAT);
