@@ -24,8 +24,15 @@ DayLineEvents DayLineEventsOf(const astro::DayWindow& window, const astro::Event
                               bool dayMode, const astro::TwilightAltitudes& twilight,
                               std::optional<double> hazeDegrees)
 {
+    return DayLineEventsWith(astro::SunAndMoonEvents(window, context, dayMode, twilight), window, context, dayMode,
+                             hazeDegrees);
+}
+
+DayLineEvents DayLineEventsWith(const astro::DayEvents& sunMoon, const astro::DayWindow& window,
+                                const astro::EventContext& context, bool dayMode, std::optional<double> hazeDegrees)
+{
     DayLineEvents events;
-    events.sunMoon = astro::SunAndMoonEvents(window, context, dayMode, twilight);
+    events.sunMoon = sunMoon;
     if (hazeDegrees) {
         const astro::RiseTransitSetTimes level =
             astro::RiseTransitSet(context, dayMode, *hazeDegrees * astro::DegToRad, ObjectPositions(window));

@@ -39,4 +39,9 @@ DayLineEvents DayLineEventsOf(const astro::DayWindow& window, const astro::Event
                               bool dayMode, const astro::TwilightAltitudes& twilight,
                               std::optional<double> hazeDegrees);
 
+// The same with the Sun's and the Moon's events already found for the day, as for every row of a
+// single-night list.
+DayLineEvents DayLineEventsWith(const astro::DayEvents& sunMoon, const astro::DayWindow& window,
+                                const astro::EventContext& context, bool dayMode, std::optional<double> hazeDegrees);
+
 } // namespace graph

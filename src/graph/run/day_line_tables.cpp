@@ -159,6 +159,8 @@ const DayLineTable& ListDayLines(GraphState& state, const data::Preferences& pre
     DayLineTable table{key, {}};
     const astro::Zone zone = SetStandardTime(state.Site);
     const DayLineSpan line = state.Geometry.Line();
+    // Every row is the list date's line: the Sun's and the Moon's events are found once.
+    std::optional<astro::DayEvents> sunMoon;
     for (int e = 0; e < list.Count(); ++e) {
         const astro::DayWindow window = list.Window(e);
         DayLineEntry entry{window[1].julianDay, {}, {}};
@@ -168,7 +170,9 @@ const DayLineTable& ListDayLines(GraphState& state, const data::Preferences& pre
             const ObjectEventSettings settings{EventTypeOf(object.kind), line, dayMode, key.hazeDegrees,
                                                object.stream, true};
             const astro::EventContext context = DayEventContext(state.Site, zone, window[1].julianDay);
-            DayLineEvents events = DayLineEventsOf(window, context, dayMode, state.Twilight, key.hazeDegrees);
+            if (!sunMoon)
+                sunMoon = astro::SunAndMoonEvents(window, context, dayMode, state.Twilight);
+            DayLineEvents events = DayLineEventsWith(*sunMoon, window, context, dayMode, key.hazeDegrees);
             FindObjectEvents(events, settings, window, context);
             if (colourBands)
                 entry.levels = MaskLevelCrossings(state.Levels, events, window, context, dayMode, false);
