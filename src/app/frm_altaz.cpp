@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -165,10 +166,15 @@ void frmAltaz::FillCoordinates()
     QStringList headers;
     for (int c = 0; c < int(columns.size()); ++c) {
         headers << columns[c].header;
-        flxCoords->setColumnWidth(
-            c, metrics.horizontalAdvance(columns[c].header) + int(columns[c].extraWidth * twoSpaces) + twoSpaces);
-        for (int r = 0; r < int(rows.size()); ++r)
-            flxCoords->setItem(r, c, new QTableWidgetItem(sky::AltazCell(rows[r], columns[c].column)));
+        // The header plus its extra width, and never narrower than a cell: this font's "17h 31m"
+        // is wider than the header's allowance.
+        int width = metrics.horizontalAdvance(columns[c].header) + int(columns[c].extraWidth * twoSpaces);
+        for (int r = 0; r < int(rows.size()); ++r) {
+            const QString cell = sky::AltazCell(rows[r], columns[c].column);
+            width = std::max(width, metrics.horizontalAdvance(cell));
+            flxCoords->setItem(r, c, new QTableWidgetItem(cell));
+        }
+        flxCoords->setColumnWidth(c, width + twoSpaces);
     }
     flxCoords->setHorizontalHeaderLabels(headers);
 }
@@ -182,6 +188,9 @@ void frmAltaz::SizeAndPlace()
     int gridWidth = 2 * flxCoords->frameWidth();
     for (int c = 0; c < flxCoords->columnCount(); ++c)
         gridWidth += flxCoords->columnWidth(c);
+    // More rows than shown scroll: the bar takes its width beside the columns, not from them.
+    if (flxCoords->rowCount() > RowsShown(moment_))
+        gridWidth += flxCoords->verticalScrollBar()->sizeHint().width();
     flxCoords->setMinimumWidth(gridWidth);
     flxCoords->setFixedHeight(int(HeaderTwips * pixelsPerTwip) + RowsShown(moment_) * rowPixels +
                               2 * flxCoords->frameWidth());

@@ -218,3 +218,62 @@ TEST_F(ClickViewTest, NowMovesTheSectionSoThatThePresentAndTheComingNightsShow)
 }
 
 } // namespace
+
+namespace {
+
+// A list row under the pointer names its object on the status line; a click lists every entry with
+// positions, and on the row of an object missing from its file says so instead.
+TEST_F(ClickViewTest, ListRowsNameTheirObjectAndAMissingObjectHasNoCoordinates)
+{
+    WriteFixedObjects();
+    folder.write(QStringLiteral("LIST.DAT"), QByteArray("\"Winter,F:Orion nebula,F:Lost star,F:Pleiades,P:Mars\"\r\n"));
+    WriteSettings({{"CLICKONGRAPH", "AltAz"}, {"CLICKCOORDS", "AltAz"}, {"LISTORDER", "List"}});
+    Start();
+    Choose("cboType", QStringLiteral("List"));
+    Choose("cboWhat", QStringLiteral("Winter"));
+    Choose("cboWhere", QStringLiteral("London"));
+    Child<QDateEdit>("dtpStart")->setDate(QDate(2026, 1, 20));
+    Child<QPushButton>("cmdDrawGraph")->click();
+    Settle();
+    ASSERT_TRUE(State().EphemerisCurrent) << messages.LastText().toStdString();
+    const graph::GraphGeometry& g = State().Geometry;
+    ASSERT_EQ(g.DayCount, 4);
+    // Row r's middle at 22h, two hours before the night line's midnight (UT is London's clock).
+    auto rowAt = [&](int row) {
+        return QPointF((-2 - g.FirstHour) * g.HourPixels, (row - 1) * g.LinePixels + g.LinePixels / 2.0);
+    };
+
+    Pointer(rowAt(3), false);
+    const std::optional<graph::PointerStatusTexts> status = window->PointerStatusShown();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->objectName, QStringLiteral("Pleiades"));
+    EXPECT_EQ(status->localDate, QStringLiteral("2026-Jan-20"));
+    EXPECT_EQ(status->localTime, QStringLiteral("22:00"));
+
+    Pointer(rowAt(3), true);
+    ASSERT_EQ(opened, std::vector<QString>{QStringLiteral("frmAltaz")});
+    ASSERT_EQ(rows.size(), 5u) << "the Sun, the Moon and the three entries with positions";
+    EXPECT_EQ(rows[2][0], QStringLiteral("Orion nebula "));
+    EXPECT_EQ(rows[3][0], QStringLiteral("Pleiades "));
+    EXPECT_EQ(rows[4][0], QStringLiteral("Mars "));
+    EXPECT_GT(rows[3][1].toDouble(), 40) << "the Pleiades stand high at 22h in January";
+
+    opened.clear();
+    const std::size_t shown = messages.Messages().size();
+    Pointer(rowAt(2), true);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(messages.Messages().size(), shown + 1);
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Lost star coordinates not available"));
+
+    // A sort button orders the rows without a new run.
+    const int runsBefore = runs;
+    Child<QPushButton>("cmdSortName")->click();
+    Settle();
+    EXPECT_EQ(runs, runsBefore);
+    QStringList names;
+    for (int row = 1; row <= 4; ++row)
+        names << calendar::EntryName(State().List, State().List.EntryOfRow(row));
+    EXPECT_EQ(names, (QStringList{"Lost star", "Mars", "Orion nebula", "Pleiades"}));
+}
+
+} // namespace

@@ -7,7 +7,9 @@
 #include "astro/meteor_run_object.h"
 #include "astro/rise_transit_set.h"
 #include "astro/sidereal_time.h"
+#include "astro/run_object.h"
 #include "sky/moment/moment_source.h"
+#include "sky/moment/object_at_moment.h"
 #include "support/expect_near.h"
 
 #include <gtest/gtest.h>
@@ -233,6 +235,85 @@ TEST(SkyMoment, MeteorRadiantBelowTheHorizonHasRateZeroAndOutsideItsSeasonNoValu
             EXPECT_EQ(radiant.place.magnitude, sky::NoMomentValue);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A list of three entries on one date: Sirius, an entry whose object is missing (records of
+// Julian date 0) and Vega, each with its own three records as the list run lays them out.
+TEST(SkyMoment, ListGivesEveryEntryWithPositionsAndMarksTheOneClicked)
+{
+    const astro::CalendarDate date{2025, 1, 16};
+    const double day = astro::DateToJulian(date);
+    auto threeDays = [&](double raHours, double decDegrees) {
+        astro::FixedRunObject star(raHours * astro::Pi / 12, decDegrees * astro::DegToRad, 2000, day, day);
+        const astro::DailyRunResult run = astro::DailyRun(day - 1, day + 1, star);
+        // DailyRun's table starts two days before its first day.
+        return std::vector<astro::DailyEphemeris>(run.table.begin() + 2, run.table.begin() + 5);
+    };
+    std::vector<astro::DailyEphemeris> list = threeDays(6.7525, -16.716);
+    list.resize(6);
+    const std::vector<astro::DailyEphemeris> vega = threeDays(18.6156, 38.7836);
+    list.insert(list.end(), vega.begin(), vega.end());
+    ASSERT_EQ(list[1].julianDay, day);
+
+    sky::MomentSource source;
+    source.subject = sky::MomentSubject::List;
+    source.daily = &list;
+    source.latitudeDeg = 51.48;
+    source.clickColour = 255;
+    auto fixed = [&](const char* name) {
+        auto entry = std::make_shared<sky::MomentSource>(source);
+        entry->subject = sky::MomentSubject::Fixed;
+        entry->objectName = QString::fromLatin1(name);
+        entry->rangeMiddle = day;
+        return sky::ListMomentEntry{true, entry};
+    };
+    source.listEntries = {fixed("Sirius"), sky::ListMomentEntry{}, fixed("Vega")};
+
+    // Vega's row clicked at 23h UT.
+    const std::optional<sky::SkyMoment> sky = sky::MomentAt(source, day + 23 / 24.0, 3 * 2 + 1);
+    ASSERT_TRUE(sky.has_value());
+    EXPECT_EQ(sky->objectName, QStringLiteral("Vega"));
+    ASSERT_EQ(sky->objects.size(), 2u);
+    EXPECT_EQ(sky->objects[0].Name, QStringLiteral("Sirius"));
+    EXPECT_EQ(sky->objects[0].Size, 1);
+    EXPECT_EQ(sky->objects[0].Colour, 0);
+    EXPECT_EQ(sky->objects[1].Size, 2);
+    EXPECT_EQ(sky->objects[1].Colour, 255);
+    // Sirius stands in the south-south-east at 23h UT in mid-January, Vega low in the north.
+    EXPECT_GT(sky->objects[0].place.altitude, 15);
+    const double vegaAzimuth = sky->objects[1].place.azimuth;
+    EXPECT_TRUE(vegaAzimuth < 30 || vegaAzimuth > 330) << vegaAzimuth;
+    // The entry without positions has no moment of its own.
+    EXPECT_FALSE(sky::MomentAt(source, day + 0.5, 3 * 1 + 1).has_value());
+}
+
+TEST(SkyMoment, MagnitudeLawsWithoutPositiveDistancesGiveNoMagnitude)
+{
+    sky::MomentFrame frame;
+    frame.recordJulianDay = astro::DateToJulian({2025, 1, 16});
+    frame.site = astro::MakeSiteQuantities(51.48, 0, 0);
+    const sky::BodyTrack track{{1, 1.01, 1.02}, {0.2, 0.2, 0.2}};
+    sky::MagnitudeLaw comet;
+    comet.kind = sky::MagnitudeLaw::Kind::Comet;
+    comet.absoluteMagnitude = 6;
+    comet.slopeOrConstant = 10;
+    sky::MagnitudeLaw minor = comet;
+    minor.kind = sky::MagnitudeLaw::Kind::MinorPlanet;
+    minor.slopeOrConstant = 0.15;
+    for (const sky::MagnitudeLaw& law : {comet, minor})
+        for (const sky::MomentDistances distances : {sky::MomentDistances{0, 1, 1}, sky::MomentDistances{1, 0, 1},
+                                                     sky::MomentDistances{-1, 1, 1}, sky::MomentDistances{1, -2, 1}}) {
+            const sky::BodyAtMoment body = sky::ObjectAtMoment(frame, track, distances, law);
+            EXPECT_EQ(body.magnitude, sky::NoMomentValue);
+            EXPECT_TRUE(std::isfinite(body.altitude));
+        }
+    const sky::BodyAtMoment fine = sky::ObjectAtMoment(frame, track, {1.5, 0.8, 1}, comet);
+    EXPECT_TRUE(std::isfinite(fine.magnitude));
+    EXPECT_GT(fine.magnitude, sky::NoMomentValue);
 }
 
 } // namespace
