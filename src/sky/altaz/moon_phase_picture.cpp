@@ -5,6 +5,7 @@
 #include "ui/surface.h"
 #include "ui/surface_state_guard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int Vertices = 100;
 constexpr double RadiusOfWidth = 0.4;
-const QColor UnlitColour(64, 64, 64);
 
 QPointF Turned(double x, double y, double angle)
 {
@@ -41,6 +41,30 @@ QString MoonPhaseLabel(const BodyAtMoment& moon)
     return QStringLiteral("Moon up");
 }
 
+MoonShape MoonPhaseShape(int vertices, double radius, double illuminated, double turn)
+{
+    const int half = vertices / 2;
+    const double lit = 1 - 2 * std::clamp(illuminated, 0.0, 1.0);
+    MoonShape shape;
+    shape.lit.resize(std::size_t(vertices) + 1);
+    // The bright limb from top to bottom, then the terminator back up: the limb's half-ellipse
+    // squeezed by the unlit fraction.
+    for (int i = 0; i <= half; ++i) {
+        const double angle = astro::Pi / 2 - astro::Pi * i / half;
+        shape.lit[i] = Turned(radius * std::cos(angle), radius * std::sin(angle), turn);
+    }
+    for (int i = half + 1; i < vertices; ++i) {
+        const double angle = astro::Pi / 2 - astro::Pi * (vertices - i) / half;
+        shape.lit[i] = Turned(radius * std::cos(angle) * lit, radius * std::sin(angle), turn);
+    }
+    shape.lit[vertices] = shape.lit[0];
+    for (int i = 0; i < vertices; ++i) {
+        const double angle = 2 * astro::Pi * i / vertices;
+        shape.disc.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return shape;
+}
+
 void DrawMoonPhase(ui::Surface& picture, const SkyMoment& moment, QColor sky)
 {
     ui::SurfaceStateGuard guard(picture);
@@ -51,30 +75,13 @@ void DrawMoonPhase(ui::Surface& picture, const SkyMoment& moment, QColor sky)
     picture.Cls();
     if (moment.moon.altitude < SunMoonRisingDegrees || !std::isfinite(moment.moonBrightLimb))
         return;
-    const double radius = RadiusOfWidth * width;
-    const double turn = moment.moonBrightLimb + astro::Pi / 2;
-    const double lit = 1 - 2 * std::clamp(moment.moonIlluminated, 0.0, 1.0);
-    const int half = Vertices / 2;
-    std::vector<QPointF> disc;
-    std::vector<QPointF> litPart(Vertices + 1);
-    for (int i = 0; i <= half; ++i) {
-        const double angle = astro::Pi / 2 - astro::Pi * i / half;
-        litPart[i] = Turned(radius * std::cos(angle), radius * std::sin(angle), turn);
-    }
-    for (int i = half + 1; i < Vertices; ++i) {
-        const double angle = astro::Pi / 2 - astro::Pi * (Vertices - i) / half;
-        litPart[i] = Turned(radius * std::cos(angle) * lit, radius * std::sin(angle), turn);
-    }
-    litPart[Vertices] = litPart[0];
-    for (int i = 0; i < Vertices; ++i) {
-        const double angle = 2 * astro::Pi * i / Vertices;
-        disc.push_back({radius * std::cos(angle), radius * std::sin(angle)});
-    }
+    const MoonShape shape = MoonPhaseShape(Vertices, RadiusOfWidth * width, moment.moonIlluminated,
+                                           moment.moonBrightLimb + astro::Pi / 2);
     picture.SetFillStyle(ui::FillStyle::Solid);
-    picture.SetFillColour(UnlitColour);
-    picture.FillPolygon(disc);
+    picture.SetFillColour(UnlitMoonColour);
+    picture.FillPolygon(shape.disc);
     picture.SetFillColour(Qt::white);
-    picture.FillPolygon(litPart);
+    picture.FillPolygon(shape.lit);
 }
 
 } // namespace sky

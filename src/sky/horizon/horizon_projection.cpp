@@ -50,6 +50,21 @@ int OrientationCentredOn(int orientation, double x)
     return WholeDegreesWithinCircle(azimuth - FullCircle / 2);
 }
 
+std::vector<AzimuthLabel> AzimuthLabels(int orientation)
+{
+    constexpr int LabelStep = 30;
+    constexpr double RepeatWithin = 5;
+    std::vector<AzimuthLabel> labels;
+    for (int azimuth = 0; azimuth < 360; azimuth += LabelStep)
+        labels.push_back({azimuth, HorizonX(azimuth, orientation)});
+    for (const AzimuthLabel& label : std::vector<AzimuthLabel>(labels))
+        if (label.x < RepeatWithin) {
+            labels.push_back({label.azimuth, label.x + FullCircle});
+            break;
+        }
+    return labels;
+}
+
 bool HorizonFlat(const data::HorizonAltitudes& horizon)
 {
     return std::all_of(horizon.begin(), horizon.end(), [](std::int16_t altitude) { return altitude == 0; });

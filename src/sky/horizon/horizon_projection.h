@@ -20,6 +20,14 @@ int OrientationAfterDrag(int orientation, double pressX, double releaseX);
 // The orientation that brings the azimuth at panorama x to the middle (a double-click).
 int OrientationCentredOn(int orientation, double x);
 
+// AzimuthLabels: the labels under the picture, "0" to "330" every 30 degrees at their panorama x;
+// a thirteenth repeats at the right edge the one that stands within 5 degrees of the left edge.
+struct AzimuthLabel {
+    int azimuth;
+    double x;
+};
+std::vector<AzimuthLabel> AzimuthLabels(int orientation);
+
 // True when every altitude is 0.
 bool HorizonFlat(const data::HorizonAltitudes& horizon);
 

@@ -3,6 +3,8 @@
 #include "sky/zenith/zenith_chart.h"
 #include "ui/surface.h"
 
+#include <cmath>
+
 namespace sky {
 
 namespace {
@@ -80,6 +82,18 @@ void DrawCrossingText(ui::Surface& surface, const ZenithChart& chart, QPointF po
     else if (point.y() >= zenithHeight - CentredBand)
         top += height / 2;
     surface.DrawText(x, top, text, colour);
+}
+
+QString TickDegreesText(double longitudeDeg)
+{
+    const int degrees = int(std::lround(longitudeDeg)) % 360;
+    return QString::asprintf("%03d", degrees == 0 ? 360 : degrees);
+}
+
+QString TickHoursText(double longitudeDeg)
+{
+    const int hours = int(std::lround(longitudeDeg / 15)) % 24;
+    return QString::asprintf("%02dh", hours == 0 ? 24 : hours);
 }
 
 void DrawCentredText(ui::Surface& surface, QPointF point, const QString& text, const QColor& colour)

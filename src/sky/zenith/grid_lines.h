@@ -44,6 +44,11 @@ void StrokeLine(ui::Surface& surface, const TracedLine& line, const QColor& colo
 void DrawCrossingText(ui::Surface& surface, const ZenithChart& chart, QPointF point, const QString& text,
                       const QColor& colour);
 
+// The labels of a great circle's ticks: "000" degrees and "00h" hours of its longitude (degrees),
+// longitude 0 reading 360 and 24h.
+QString TickDegreesText(double longitudeDeg);
+QString TickHoursText(double longitudeDeg);
+
 // Text centred on a point both ways.
 void DrawCentredText(ui::Surface& surface, QPointF point, const QString& text, const QColor& colour);
 

@@ -59,21 +59,9 @@ QString DegreesText(double longitudeDeg)
     return QString::asprintf("%03d", int(std::lround(longitudeDeg)) % 360);
 }
 
-QString TickDegreesText(double longitudeDeg)
-{
-    const int degrees = int(std::lround(longitudeDeg)) % 360;
-    return QString::asprintf("%03d", degrees == 0 ? 360 : degrees);
-}
-
 QString HoursText(double longitudeDeg)
 {
     return QString::asprintf("%02dh", int(std::lround(longitudeDeg / 15)) % 24);
-}
-
-QString TickHoursText(double longitudeDeg)
-{
-    const int hours = int(std::lround(longitudeDeg / 15)) % 24;
-    return QString::asprintf("%02dh", hours == 0 ? 24 : hours);
 }
 
 void SetGridStyle(ui::Surface& surface, const ZenithChart& chart, bool bold)

@@ -124,6 +124,19 @@ void DrawPlanetNames(ui::Surface& surface, const ZenithChart& chart)
         NameObjects(surface, chart, chart.tables->Planets.Horizon, false, chart.colours.planetName);
 }
 
+QString ConstellationLabelText(const ConstellationLabel& label, bool fullNamesN, bool fullNamesT)
+{
+    const ConstellationNames names = ConstellationName(label.Abbreviation);
+    const QString full = QString::fromLatin1(names.name.data(), int(names.name.size()));
+    const QString abbreviation = QString::fromLatin1(names.abbreviation.data(), int(names.abbreviation.size()));
+    switch (label.LabelStyle) {
+    case 'M': return full;
+    case 'N': return fullNamesN ? full : abbreviation;
+    case 'T': return fullNamesT ? full : abbreviation;
+    default: return QString::fromLatin1(label.Abbreviation.c_str()).trimmed();
+    }
+}
+
 void DrawConstellationNames(ui::Surface& surface, const ZenithChart& chart)
 {
     ui::SurfaceStateGuard guard(surface);
@@ -132,16 +145,7 @@ void DrawConstellationNames(ui::Surface& surface, const ZenithChart& chart)
     for (const ConstellationLabel& label : chart.tables->ConstellationLabels.Horizon) {
         if (!label.AboveHorizon)
             continue;
-        const ConstellationNames names = ConstellationName(label.Abbreviation);
-        const QString full = QString::fromLatin1(names.name.data(), int(names.name.size()));
-        const QString abbreviation = QString::fromLatin1(names.abbreviation.data(), int(names.abbreviation.size()));
-        QString text;
-        switch (label.LabelStyle) {
-        case 'M': text = full; break;
-        case 'N': text = height > FullNamesNTwips ? full : abbreviation; break;
-        case 'T': text = height > FullNamesTTwips ? full : abbreviation; break;
-        default: text = QString::fromLatin1(label.Abbreviation.c_str()).trimmed(); break;
-        }
+        const QString text = ConstellationLabelText(label, height > FullNamesNTwips, height > FullNamesTTwips);
         const QPointF p = PointOf(chart, label.RA, label.Dec);
         surface.DrawText(p.x() - surface.TextWidth(text) / 2, p.y(), text, chart.colours.constellation);
     }

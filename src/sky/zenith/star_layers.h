@@ -1,6 +1,8 @@
 #pragma once
 // The zenith chart's layers from the sky tables: stars, planets, and the names of stars, planets
 // and constellations.
+#include <QString>
+
 namespace ui {
 class Surface;
 }
@@ -8,6 +10,7 @@ class Surface;
 namespace sky {
 
 struct ZenithChart;
+struct ConstellationLabel;
 
 // Reads SKY.DAT if it has not been read, and builds the tables' empty date and horizon stages and
 // the planets for the chart's moment.
@@ -21,6 +24,9 @@ void DrawStars(ui::Surface& surface, const ZenithChart& chart);
 void DrawPlanets(ui::Surface& surface, const ZenithChart& chart);
 void DrawStarNames(ui::Surface& surface, const ZenithChart& chart);
 void DrawPlanetNames(ui::Surface& surface, const ZenithChart& chart);
+// A constellation label's text by its style: "M" the full name, "N" and "T" the full name when
+// the picture is large enough for it, else the mixed-case abbreviation; others the upper-case key.
+QString ConstellationLabelText(const ConstellationLabel& label, bool fullNamesN, bool fullNamesT);
 void DrawConstellationNames(ui::Surface& surface, const ZenithChart& chart);
 
 } // namespace sky

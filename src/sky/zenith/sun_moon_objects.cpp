@@ -19,7 +19,6 @@ constexpr double SunMoonRadius = 4;  // symbol sizes
 constexpr double SunMoonLabelOffset = 3;
 constexpr int MoonVertices = 40;
 const QColor SunColour(255, 128, 0);
-const QColor UnlitMoon(64, 64, 64);
 
 QPointF PointOf(const ZenithChart& chart, const BodyAtMoment& body)
 {
@@ -45,7 +44,7 @@ void PlotDisc(ui::Surface& surface, const ZenithChart& chart, double x, double y
     surface.Circle(x, y, r, chart.OutlineColour());
 }
 
-void PlotRadiant(ui::Surface& surface, double x, double y, double c, const QColor& colour)
+void PlotRadiant(ui::Surface& surface, double x, double y, double c, const QColor& colour, double yScale)
 {
     ui::SurfaceStateGuard guard(surface);
     surface.SetLineStyle(ui::LineStyle::Solid);
@@ -54,8 +53,8 @@ void PlotRadiant(ui::Surface& surface, double x, double y, double c, const QColo
         const double angle = 36.0 * i * astro::DegToRad;
         const double from = i % 2 == 1 ? 1.5 * c : 0.75 * c;
         const double to = i % 2 == 1 ? 5 * c : 2 * c;
-        surface.Line(x + from * std::sin(angle), y + from * std::cos(angle), x + to * std::sin(angle),
-                     y + to * std::cos(angle), colour);
+        surface.Line(x + from * std::sin(angle), y + from * std::cos(angle) * yScale, x + to * std::sin(angle),
+                     y + to * std::cos(angle) * yScale, colour);
     }
 }
 
@@ -76,34 +75,16 @@ void PlotMoon(ui::Surface& surface, const ZenithChart& chart)
     if (!std::isfinite(m.moon.azimuth) || !std::isfinite(m.moon.altitude) || !std::isfinite(m.moonBrightLimb) ||
         m.moon.altitude == NoMomentValue)
         return;
-    const double r = SunMoonRadius * chart.view.symbolSize;
     const QPointF centre = PointOf(chart, m.moon);
-    const double f = std::clamp(m.moonIlluminated, 0.0, 1.0);
     const double turn =
         (m.moon.azimuth - 180 - chart.view.orientation) * astro::DegToRad + m.moonBrightLimb + astro::Pi / 2;
-    auto turned = [&](double x, double y) {
-        return centre + QPointF(x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn));
-    };
-    std::vector<QPointF> disc;
-    std::vector<QPointF> lit;
-    const int half = MoonVertices / 2;
-    std::vector<QPointF> limb(half + 1);
-    for (int i = 0; i <= half; ++i) {
-        const double angle = (90 - 9.0 * i) * astro::DegToRad;
-        limb[i] = {r * std::cos(angle), r * std::sin(angle)};
-    }
-    for (int i = 0; i < MoonVertices; ++i) {
-        const double angle = i * astro::TwoPi / MoonVertices;
-        disc.push_back(centre + QPointF(r * std::cos(angle), r * std::sin(angle)));
-    }
-    for (int i = 0; i <= half; ++i)
-        lit.push_back(turned(limb[i].x(), limb[i].y()));
-    for (int i = half - 1; i >= 1; --i)
-        lit.push_back(turned(limb[i].x() * (1 - 2 * f), limb[i].y()));
-    lit.push_back(lit.front());
+    MoonShape shape = MoonPhaseShape(MoonVertices, SunMoonRadius * chart.view.symbolSize, m.moonIlluminated, turn);
+    for (std::vector<QPointF>* polygon : {&shape.disc, &shape.lit})
+        for (QPointF& point : *polygon)
+            point += centre;
     ui::SurfaceStateGuard guard(surface);
-    FillPolygon(surface, disc, UnlitMoon);
-    FillPolygon(surface, lit, Qt::white);
+    FillPolygon(surface, shape.disc, UnlitMoonColour);
+    FillPolygon(surface, shape.lit, Qt::white);
 }
 
 void PlotObjects(ui::Surface& surface, const ZenithChart& chart)

@@ -13,8 +13,9 @@ struct ZenithChart;
 
 // A circle of radius r filled with the colour, outlined black on a daylight sky, else white.
 void PlotDisc(ui::Surface& surface, const ZenithChart& chart, double x, double y, double r, const QColor& colour);
-// Ten rays: odd ones from 1.5c to 5c, even ones from 0.75c to 2c.
-void PlotRadiant(ui::Surface& surface, double x, double y, double c, const QColor& colour);
+// Ten rays: odd ones from 1.5c to 5c, even ones from 0.75c to 2c. `yScale` stretches the rays'
+// y, for a picture whose units of y and x differ on the device.
+void PlotRadiant(ui::Surface& surface, double x, double y, double c, const QColor& colour, double yScale = 1);
 
 // An orange disc when the Sun is above the horizon.
 void PlotSun(ui::Surface& surface, const ZenithChart& chart);

@@ -18,6 +18,19 @@ bool ObjectDown(const SkyMoment& m)
     }
 }
 
+QString ObjectCaptionName(const SkyMoment& m, const QString& listName)
+{
+    if (!listName.isEmpty())
+        return listName.trimmed();
+    const QString name = m.objectName.trimmed();
+    return ObjectDown(m) ? QLatin1Char('(') + name + QLatin1Char(')') : name;
+}
+
+QString LocalTimeText(const SkyMoment& m)
+{
+    return m.summerTime ? QStringLiteral(" Summer time") : QStringLiteral(" Local time");
+}
+
 } // namespace
 
 QString ZenithCaption(const SkyMoment* moment, const QString& siteName, const QString& listName)
@@ -25,15 +38,19 @@ QString ZenithCaption(const SkyMoment* moment, const QString& siteName, const QS
     if (!moment)
         return QStringLiteral("Horizon for ") + siteName.trimmed();
     const SkyMoment& m = *moment;
-    QString name = m.objectName.trimmed();
-    if (!listName.isEmpty())
-        name = listName.trimmed();
-    else if (ObjectDown(m))
-        name = QLatin1Char('(') + name + QLatin1Char(')');
     return m.siteName.trimmed() + QString(5, QLatin1Char(' ')) + m.texts.weekday + QString(3, QLatin1Char(' ')) +
-           m.texts.localDate + QString(3, QLatin1Char(' ')) + m.texts.localTime +
-           (m.summerTime ? QStringLiteral(" Summer time") : QStringLiteral(" Local time")) +
-           QString(9, QLatin1Char(' ')) + name;
+           m.texts.localDate + QString(3, QLatin1Char(' ')) + m.texts.localTime + LocalTimeText(m) +
+           QString(9, QLatin1Char(' ')) + ObjectCaptionName(m, listName);
+}
+
+QString HorizonViewCaption(const SkyMoment* moment, const QString& siteName, const QString& listName)
+{
+    if (!moment)
+        return QStringLiteral("Horizon for ") + siteName.trimmed();
+    const SkyMoment& m = *moment;
+    return ObjectCaptionName(m, listName) + QString(9, QLatin1Char(' ')) + m.siteName.trimmed() +
+           QString(5, QLatin1Char(' ')) + m.texts.weekday + QString(3, QLatin1Char(' ')) + m.texts.localDate +
+           QString(3, QLatin1Char(' ')) + m.texts.localTime + QString(3, QLatin1Char(' ')) + LocalTimeText(m);
 }
 
 } // namespace sky

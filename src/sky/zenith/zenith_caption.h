@@ -11,4 +11,9 @@ struct SkyMoment;
 // graph of a list. Without a moment: "Horizon for " and the site's name.
 QString ZenithCaption(const SkyMoment* moment, const QString& siteName, const QString& listName = QString());
 
+// The horizon view's caption: the object's name as above, nine spaces, the site, five spaces, the
+// weekday, the local date and time (three spaces apart), three spaces and " Local time" or
+// " Summer time". Without a moment: "Horizon for " and the site's name.
+QString HorizonViewCaption(const SkyMoment* moment, const QString& siteName, const QString& listName = QString());
+
 } // namespace sky

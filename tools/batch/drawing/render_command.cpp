@@ -1,5 +1,6 @@
 #include "batch/drawing/render_command.h"
 
+#include "batch/drawing/horizon_command.h"
 #include "batch/drawing/image_file.h"
 #include "batch/drawing/rendered_graph.h"
 #include "batch/drawing/world_commands.h"
@@ -13,7 +14,10 @@ void RenderCommand(const Arguments& args, const CommandContext& context)
     ImageFileKindOf(path);
     if (args.Has("view")) {
         EnsureGuiApplication();
-        RenderZenith(args, context, path);
+        if (args.OptionalText("view") == "horizon")
+            RenderHorizon(args, context, path);
+        else
+            RenderZenith(args, context, path);
         return;
     }
     if (args.OptionalText("type") == "World map") {

@@ -21,7 +21,7 @@ constexpr int LargestSize = 8192;
 void RenderZenith(const Arguments& args, const CommandContext& context, const std::string& path)
 {
     if (args.OptionalText("view") != "zenith")
-        throw UsageError("--view must be zenith: " + args.Text("view"));
+        throw UsageError("--view must be zenith or horizon: " + args.Text("view"));
     const int size = args.Has("size") ? args.WholeNumber("size", SmallestSize, LargestSize) : DefaultSize;
     const sky::SkyMoment moment = BatchSkyMoment(args, context);
     const QString folder = QString::fromStdString(ProgramFolderOf(args, context));

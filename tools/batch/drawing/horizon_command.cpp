@@ -1,0 +1,59 @@
+#include "batch/drawing/horizon_command.h"
+
+#include "batch/drawing/batch_moment.h"
+#include "batch/drawing/image_file.h"
+#include "batch/drawing/rendered_graph.h"
+#include "data/horizon_file.h"
+#include "sky/horizon/horizon_view.h"
+#include "sky/horizon/paint_horizon.h"
+#include "sky/zenith/zenith_setup.h"
+#include "ui/image_surface.h"
+
+#include <cmath>
+
+namespace batch {
+
+namespace {
+
+constexpr int DefaultWidth = 1200;
+constexpr int SmallestSize = 90;
+constexpr int LargestSize = 8192;
+// The window's picture: its design height over its design width.
+constexpr double PictureAspect = 3600.0 / 11160.0;
+constexpr double PictureMarginsTwips = 840;
+constexpr double TwipsPerInch = 1440;
+
+} // namespace
+
+void RenderHorizon(const Arguments& args, const CommandContext& context, const std::string& path)
+{
+    const int width = args.Has("width") ? args.WholeNumber("width", SmallestSize, LargestSize) : DefaultWidth;
+    const int height = args.Has("height") ? args.WholeNumber("height", SmallestSize, LargestSize)
+                                          : std::max(SmallestSize, int(std::lround(width * PictureAspect)));
+    const sky::SkyMoment moment = BatchSkyMoment(args, context);
+    const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
+    const data::Preferences preferences = ReadSettings(folder.toStdString());
+
+    sky::HorizonView view;
+    sky::ZenithChart& chart = view.sky;
+    chart.moment = &moment;
+    chart.skyDataFolder = folder;
+    sky::LoadZenithSettings(chart, preferences, false);
+    // --grid presses the window's "Grids" button.
+    chart.options.HORIZONGRIDSON = chart.options.HORIZONGRIDSON || args.Has("grid");
+    chart.skyColours = sky::SkyColoursFrom(preferences, args.Has("dusk"));
+    if (const auto horizon = data::LoadHorizon(folder, moment.siteName.trimmed()))
+        chart.customHorizon = *horizon;
+    sky::SetOrientation(view, args.Has("orientation") ? args.WholeNumber("orientation", 0, 359)
+                                                      : chart.options.PRIMEDIRECTION);
+    ui::ImageSurface surface(QSize(width, height));
+    sky::PrepareHorizonView(view);
+    const double dpi = surface.DpiX();
+    sky::SizeHorizonView(view, width, height, width * TwipsPerInch / dpi + PictureMarginsTwips, dpi);
+    sky::PaintHorizonView(surface, view);
+    WriteImageFile(surface.Image(), path);
+    context.out << "file,width,height,orientation\n"
+                << path << ',' << width << ',' << height << ',' << view.orientation << '\n';
+}
+
+} // namespace batch
