@@ -106,8 +106,14 @@ frmAltaz::frmAltaz(const sky::SkyMoment& moment, const AltazSettings& settings, 
     cmdHorizon->setObjectName(QStringLiteral("cmdHorizon"));
     cmdWorld = new QPushButton(QStringLiteral("World map"), this);
     cmdWorld->setObjectName(QStringLiteral("cmdWorld"));
-    // The horizon view opens from here once it exists.
-    cmdHorizon->setEnabled(false);
+    cmdHorizon->setEnabled(bool(settings_.openHorizon));
+    connect(cmdHorizon, &QPushButton::clicked, this, [this] {
+        settings_.openHorizon();
+        if (settings_.sharedHorizon)
+            settings_.visibility.horizon = *settings_.sharedHorizon;
+        FillCoordinates();
+        cmdCancel->setFocus();
+    });
     cmdWorld->setEnabled(bool(settings_.openWorld));
     connect(cmdWorld, &QPushButton::clicked, this, [this] { settings_.openWorld(); });
     cmdZenith->setEnabled(bool(settings_.openZenith));

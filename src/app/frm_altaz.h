@@ -28,6 +28,10 @@ struct AltazSettings {
     bool clickRightHalf = false; // the click was in the right half: the window goes to the left
     std::function<void()> openWorld; // "World map" opens the world map window; disabled when empty
     std::function<void()> openZenith; // "Zenith" opens the zenith chart; disabled when empty
+    std::function<void()> openHorizon; // "Horizon" opens the horizon view; disabled when empty
+    // The custom horizon the windows share in memory, read again after the horizon view (where the
+    // skyline may have been edited); null: the one of `visibility` stays.
+    const data::HorizonAltitudes* sharedHorizon = nullptr;
 };
 
 class frmAltaz : public QDialog {

@@ -12,6 +12,7 @@
 #include "data/horizon_file.h"
 #include "data/preferences_set.h"
 #include "dialogs/frm_world.h"
+#include "dialogs/frm_horizon.h"
 #include "dialogs/frm_zenith.h"
 #include "graph/layout/frame_layout.h"
 #include "graph/layout/graph_state.h"
@@ -170,6 +171,9 @@ private:
     // opened from one of them opens no further ones).
     void OpenZenithWindow(const sky::SkyMoment& moment, const AltazSettings& settings, ZenithNeighbour openedFrom,
                           bool neighboursReachable);
+    // neighboursReachable: its "Coordinates", "Zenith" and "World map" buttons open those windows.
+    void OpenHorizonWindow(const sky::SkyMoment& moment, const AltazSettings& settings, HorizonNeighbour openedFrom,
+                           bool neighboursReachable);
 
     // Printing (frm_noctigram_print.cpp).
     void PrinterSetup();
@@ -228,7 +232,9 @@ private:
     bool clickInProgress_ = false; // a click is handled and its window is open: pointer events wait
     bool pointerOnGraph_ = false;  // the status line names the moment under the pointer
     bool clickRightHalf_ = false;  // the last click lay in the right half of the graph
+    bool clickLowerHalf_ = false;  // and in its lower half
     graph::PointerStatusTexts pointerTexts_;
-    data::HorizonAltitudes horizon_{}; // the site's custom horizon, loaded at each click
+    // The site's custom horizon, loaded at each click; the horizon view edits it in place.
+    data::HorizonAltitudes horizon_{};
     sky::SkyViewOptions skyViewOptions_; // the sky views' working options, shared by both sky windows
 };

@@ -170,6 +170,7 @@ void frmNoctigram::GraphReleased(double x, double y)
     clickInProgress_ = true;
     graph::ClickMark(picGraph_->DrawingSurface(), state_.Geometry, place, ui::ColourFromWindowsRgb(Working().CLICKCOLOUR));
     clickRightHalf_ = place.rightHalf;
+    clickLowerHalf_ = place.lowerHalf;
     if (at->entry >= 0 && !calendar::HasPositions(state_.List.Window(at->entry))) {
         ui::ShowMessage(calendar::EntryName(state_.List, at->entry).trimmed() +
                         QStringLiteral(" coordinates not available"));
@@ -235,23 +236,32 @@ void frmNoctigram::OpenClickView(double moment, int record)
     settings.ownerFrame = frameGeometry();
     settings.clickRightHalf = clickRightHalf_;
 
-    // "Horizon" names a window of its own; until it exists, it and any other value but "World" and
-    // "Zenith" show the moment in the altitude and azimuth window.
+    settings.sharedHorizon = &horizon_;
+
+    // Any value but "World", "Zenith" and "Horizon" shows the moment in the altitude and azimuth window.
     const QString view = Working().CLICKONGRAPH.trimmed();
     if (view == QLatin1String("World"))
         OpenWorldWindow(*sky, settings, WorldNeighbour::None);
     else if (view == QLatin1String("Zenith"))
         OpenZenithWindow(*sky, settings, ZenithNeighbour::None, true);
+    else if (view == QLatin1String("Horizon"))
+        OpenHorizonWindow(*sky, settings, HorizonNeighbour::None, true);
     else
         OpenAltazWindow(*sky, settings, true);
 }
 
 void frmNoctigram::OpenAltazWindow(const sky::SkyMoment& moment, AltazSettings settings, bool neighboursReachable)
 {
+    // The skyline as the horizon view may have left it.
+    if (settings.sharedHorizon)
+        settings.visibility.horizon = *settings.sharedHorizon;
     if (neighboursReachable) {
         settings.openWorld = [this, &moment, settings] { OpenWorldWindow(moment, settings, WorldNeighbour::Coordinates); };
         settings.openZenith = [this, &moment, settings] {
             OpenZenithWindow(moment, settings, ZenithNeighbour::Coordinates, false);
+        };
+        settings.openHorizon = [this, &moment, settings] {
+            OpenHorizonWindow(moment, settings, HorizonNeighbour::Coordinates, false);
         };
     }
     frmAltaz altaz(moment, settings, this);
@@ -276,12 +286,13 @@ void frmNoctigram::OpenWorldWindow(const sky::SkyMoment& moment, const AltazSett
     world::WorldMapView view;
     world::ClickWorld(view, Working(), site, data::IsOn(Working().USESUMMERTIME), moment.moment,
                       moment.moonIlluminated, object ? &*object : nullptr);
-    // The horizon view is not built yet: it and "Coordinates" open the altitude and azimuth window;
-    // the windows opened from here open no further ones.
+    // The windows opened from here open no further ones.
     frmWorld window(view, openedFrom,
                     [this, &moment, settings](WorldNeighbour neighbour) {
                         if (neighbour == WorldNeighbour::Zenith)
                             OpenZenithWindow(moment, settings, ZenithNeighbour::World, false);
+                        else if (neighbour == WorldNeighbour::Horizon)
+                            OpenHorizonWindow(moment, settings, HorizonNeighbour::World, false);
                         else
                             OpenAltazWindow(moment, settings, false);
                     },
@@ -295,6 +306,7 @@ void frmNoctigram::OpenZenithWindow(const sky::SkyMoment& moment, const AltazSet
     ZenithOpening opening;
     opening.skyColours = settings.sky;
     opening.horizon = horizon_;
+    opening.sharedHorizon = &horizon_;
     opening.openedFrom = openedFrom;
     opening.options = &skyViewOptions_;
     if (moment.subject == sky::MomentSubject::Planet)
@@ -308,7 +320,35 @@ void frmNoctigram::OpenZenithWindow(const sky::SkyMoment& moment, const AltazSet
     if (neighboursReachable) {
         opening.openCoordinates = [this, &moment, settings] { OpenAltazWindow(moment, settings, false); };
         opening.openWorld = [this, &moment, settings] { OpenWorldWindow(moment, settings, WorldNeighbour::Zenith); };
+        opening.openHorizon = [this, &moment, settings] {
+            OpenHorizonWindow(moment, settings, HorizonNeighbour::Zenith, false);
+        };
     }
     frmZenith window(&moment, Working(), opening, this);
+    ui::ExecModal(window);
+}
+
+void frmNoctigram::OpenHorizonWindow(const sky::SkyMoment& moment, const AltazSettings& settings,
+                                     HorizonNeighbour openedFrom, bool neighboursReachable)
+{
+    HorizonOpening opening;
+    opening.skyColours = settings.sky;
+    opening.siteName = state_.Site.SiteName;
+    opening.folder = Folder();
+    opening.horizon = &horizon_;
+    opening.openedFrom = openedFrom;
+    opening.options = &skyViewOptions_;
+    if (moment.subject == sky::MomentSubject::Planet)
+        opening.planetsDrawnAsObjects.push_back(moment.objectName.trimmed().toStdString());
+    opening.ownerFrame = frameGeometry();
+    opening.clickLowerHalf = clickLowerHalf_;
+    if (neighboursReachable) {
+        opening.openCoordinates = [this, &moment, settings] { OpenAltazWindow(moment, settings, false); };
+        opening.openZenith = [this, &moment, settings] {
+            OpenZenithWindow(moment, settings, ZenithNeighbour::Horizon, false);
+        };
+        opening.openWorld = [this, &moment, settings] { OpenWorldWindow(moment, settings, WorldNeighbour::Horizon); };
+    }
+    frmHorizon window(&moment, Working(), opening, this);
     ui::ExecModal(window);
 }

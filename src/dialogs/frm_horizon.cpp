@@ -232,10 +232,11 @@ void frmHorizon::PositionControls()
     const int pictureHeight = std::max(1, int(a * PictureDesignHeightTwips * px));
     const int rowTop = pictureTop + pictureHeight + int(AzimuthRowTwips * px);
     const int formHeight = rowTop + int((RowHeightTwips + BottomMarginTwips) * px);
-    if (height() != formHeight) {
-        setFixedHeight(formHeight); // a resize event of its own places the controls
+    if (height() != formHeight)
+        setFixedHeight(formHeight);
+    // A visible form has been placed by the resize event of its new height meanwhile.
+    if (size() == positionedFor_)
         return;
-    }
     positionedFor_ = size();
     picHorizon->setGeometry(margin, pictureTop, pictureWidth, pictureHeight);
 

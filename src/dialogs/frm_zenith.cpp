@@ -119,6 +119,12 @@ void frmZenith::BuildControls()
         connect(buttons_[button], &QPushButton::clicked, this, [this, open = open] {
             KeepOptions();
             open();
+            if (opening_.sharedHorizon && *opening_.sharedHorizon != chart_.customHorizon) {
+                chart_.customHorizon = *opening_.sharedHorizon;
+                sky::InvalidateZenithGeometry(chart_);
+                SetControlLabels();
+                PaintSky();
+            }
         });
     }
     if (!chart_.moment)

@@ -27,6 +27,9 @@ enum class ZenithNeighbour { None, Coordinates, Horizon, World };
 struct ZenithOpening {
     sky::SkyColours skyColours;          // DAYCOLOUR .. NIGHTCOLOUR, the twilight limits, dusk shown
     data::HorizonAltitudes horizon{};    // the site's custom horizon
+    // The custom horizon the windows share in memory, read again after another window of the
+    // moment (the horizon view may have edited it); null: `horizon` stays.
+    const data::HorizonAltitudes* sharedHorizon = nullptr;
     ZenithNeighbour openedFrom = ZenithNeighbour::None;
     // Open the altitude and azimuth window, the horizon view and the world map modally; a button whose
     // function is empty is disabled, as is that of the window the chart was opened from.

@@ -2,16 +2,19 @@
 // moment, the window each CLICKONGRAPH value opens and what it shows.
 #include "app/frm_altaz.h"
 #include "astro/calendar.h"
+#include "dialogs/frm_horizon.h"
 #include "dialogs/frm_world.h"
 #include "dialogs/frm_zenith.h"
 #include "graph/layout/graph_geometry.h"
 #include "graph/layout/graph_site.h"
+#include "sky/horizon/horizon_projection.h"
 #include "main_window_fixture.h"
 
 #include <QDateEdit>
 #include <QPushButton>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -36,9 +39,14 @@ protected:
             // The world map window's "Coordinates" shows the same moment's table.
             if (auto* world = dynamic_cast<frmWorld*>(&dialog); world && openCoordinatesFromWorld)
                 world->ButtonOf(frmWorld::Coordinates)->click();
-            // So does the zenith chart's.
+            // So do the zenith chart's and the horizon view's.
             if (auto* zenith = dynamic_cast<frmZenith*>(&dialog); zenith && openCoordinatesFromWorld)
                 zenith->ButtonOf(frmZenith::Coords)->click();
+            if (auto* horizon = dynamic_cast<frmHorizon*>(&dialog); horizon && openCoordinatesFromWorld) {
+                if (drawSkyline)
+                    drawSkyline(*horizon);
+                horizon->ButtonOf(frmHorizon::Coordinates)->click();
+            }
             if (auto* altaz = qobject_cast<frmAltaz*>(&dialog)) {
                 rows.clear();
                 for (int r = 0; r < altaz->RowCount(); ++r)
@@ -95,6 +103,7 @@ protected:
     }
 
     bool openCoordinatesFromWorld = true;
+    std::function<void(frmHorizon&)> drawSkyline; // what the user does in the horizon view first
     std::vector<QString> opened;
     std::vector<QStringList> rows;
     QString caption;
@@ -141,14 +150,16 @@ TEST_F(ClickViewTest, EveryClickSettingOpensTheWindowOfThatMoment)
         opened.clear();
         rows.clear();
         Pointer(PointOf(JulianOf(QDate(2024, 6, 21))), true);
-        // The horizon view is not built yet: the altitude and azimuth window stands in for it. The
-        // world map window and the zenith chart open the table through "Coordinates".
+        // The world map window, the zenith chart and the horizon view open the table through
+        // "Coordinates".
         const bool world = QLatin1String(setting) == QLatin1String("World");
         const bool zenith = QLatin1String(setting) == QLatin1String("Zenith");
-        ASSERT_EQ(opened.size(), world || zenith ? 2u : 1u) << setting;
-        EXPECT_EQ(opened[0], world    ? QStringLiteral("frmWorld")
-                             : zenith ? QStringLiteral("frmZenith")
-                                      : QStringLiteral("frmAltaz"))
+        const bool horizon = QLatin1String(setting) == QLatin1String("Horizon");
+        ASSERT_EQ(opened.size(), world || zenith || horizon ? 2u : 1u) << setting;
+        EXPECT_EQ(opened[0], world     ? QStringLiteral("frmWorld")
+                             : zenith  ? QStringLiteral("frmZenith")
+                             : horizon ? QStringLiteral("frmHorizon")
+                                       : QStringLiteral("frmAltaz"))
             << setting;
         EXPECT_EQ(opened.back(), QStringLiteral("frmAltaz")) << setting;
         ASSERT_EQ(rows.size(), 1u) << "a Sun graph lists the Sun alone";
@@ -175,6 +186,35 @@ TEST_F(ClickViewTest, ClickOnAFixedObjectGraphListsTheSunTheMoonAndTheObject)
     EXPECT_EQ(rows[2][0], QStringLiteral("Orion nebula "));
     EXPECT_EQ(rows[2][1], QStringLiteral("5h 35m ")) << "right ascension first with RADec";
     EXPECT_EQ(rows[2][3], QStringLiteral("4.0 "));
+}
+
+TEST_F(ClickViewTest, ASkylineDrawnInTheHorizonViewObscuresTheObjectInTheTable)
+{
+    WriteFixedObjects();
+    WriteSettings({{"CLICKONGRAPH", "Horizon"}, {"CLICKCOORDS", "AltAz"}});
+    Start();
+    Choose("cboType", QStringLiteral("Fixed"));
+    Choose("cboWhat", QStringLiteral("Orion nebula"));
+    Draw(QStringLiteral("Fixed"), QStringLiteral("London"), QDate(2026, 1, 1), QDate(2026, 2, 28));
+    const QPointF click = PointOf(JulianOf(QDate(2026, 1, 20)) + 22.0 / 24);
+    Pointer(click, true);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][4], QStringLiteral("Visible")) << "the nebula stands some 33 degrees high in the south";
+    const double altitude = rows[2][1].toDouble();
+    const double azimuth = rows[2][2].toDouble();
+
+    // A house ten degrees higher than the nebula, drawn across its azimuth.
+    drawSkyline = [&](frmHorizon& view) {
+        view.ButtonOf(frmHorizon::Edit)->click();
+        const double x = sky::HorizonX(azimuth, view.View().orientation);
+        view.PicturePressed(x - 5, altitude + 10);
+        view.PictureMoved(Qt::LeftButton, x + 5, altitude + 10);
+        view.PictureReleased(x + 5, altitude + 10);
+    };
+    Pointer(click, true);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][4], QStringLiteral("Obscured"));
+    EXPECT_EQ(opened.back(), QStringLiteral("frmAltaz"));
 }
 
 TEST_F(ClickViewTest, NowOpensThePresentAndNeverReadsBeyondTheTable)

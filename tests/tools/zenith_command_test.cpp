@@ -33,7 +33,7 @@ TEST(BatchZenith, RenderWritesTheChartOfTheMoment)
 TEST(BatchZenith, BadViewsAndMomentsAreUsageErrors)
 {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"render", "--view", "horizon", "--moment", "2024-12-22T00:00Z", "--lat", "51.5",
+         {std::vector<std::string>{"render", "--view", "sideways", "--moment", "2024-12-22T00:00Z", "--lat", "51.5",
                                    "--west-longitude", "0", "--out", "/tmp/never.png"},
           std::vector<std::string>{"render", "--view", "zenith", "--moment", "2024-12-22 00:00", "--lat", "51.5",
                                    "--west-longitude", "0", "--out", "/tmp/never.png"},
