@@ -31,6 +31,27 @@ namespace {
 // The present day stands this many lines after the start of the section that "Now" moves to.
 constexpr int NowLinesBeforeEnd = 10;
 
+// What the sky views draw as the chosen objects rather than as planets, and the list's name for
+// their captions.
+struct SkyViewSubject {
+    std::vector<std::string> planetsDrawnAsObjects;
+    QString listName;
+};
+
+SkyViewSubject SubjectOf(const sky::SkyMoment& moment, const QString& currentList)
+{
+    SkyViewSubject subject;
+    if (moment.subject == sky::MomentSubject::Planet)
+        subject.planetsDrawnAsObjects.push_back(moment.objectName.trimmed().toStdString());
+    if (moment.subject == sky::MomentSubject::List) {
+        subject.listName = currentList.trimmed();
+        for (const sky::MomentObject& object : moment.objects)
+            if (object.Kind == 'P')
+                subject.planetsDrawnAsObjects.push_back(object.Name.trimmed().toStdString());
+    }
+    return subject;
+}
+
 bool TakesMomentFromTable(graph::GraphType type)
 {
     return graph::IsObjectTimetable(type) || type == graph::GraphType::AllPlanets || type == graph::GraphType::List;
@@ -309,14 +330,9 @@ void frmNoctigram::OpenZenithWindow(const sky::SkyMoment& moment, const AltazSet
     opening.sharedHorizon = &horizon_;
     opening.openedFrom = openedFrom;
     opening.options = &skyViewOptions_;
-    if (moment.subject == sky::MomentSubject::Planet)
-        opening.planetsDrawnAsObjects.push_back(moment.objectName.trimmed().toStdString());
-    if (moment.subject == sky::MomentSubject::List) {
-        opening.listName = Working().CurrentList.trimmed();
-        for (const sky::MomentObject& object : moment.objects)
-            if (object.Kind == 'P')
-                opening.planetsDrawnAsObjects.push_back(object.Name.trimmed().toStdString());
-    }
+    const SkyViewSubject subject = SubjectOf(moment, Working().CurrentList);
+    opening.planetsDrawnAsObjects = subject.planetsDrawnAsObjects;
+    opening.listName = subject.listName;
     if (neighboursReachable) {
         opening.openCoordinates = [this, &moment, settings] { OpenAltazWindow(moment, settings, false); };
         opening.openWorld = [this, &moment, settings] { OpenWorldWindow(moment, settings, WorldNeighbour::Zenith); };
@@ -338,8 +354,9 @@ void frmNoctigram::OpenHorizonWindow(const sky::SkyMoment& moment, const AltazSe
     opening.horizon = &horizon_;
     opening.openedFrom = openedFrom;
     opening.options = &skyViewOptions_;
-    if (moment.subject == sky::MomentSubject::Planet)
-        opening.planetsDrawnAsObjects.push_back(moment.objectName.trimmed().toStdString());
+    const SkyViewSubject subject = SubjectOf(moment, Working().CurrentList);
+    opening.planetsDrawnAsObjects = subject.planetsDrawnAsObjects;
+    opening.listName = subject.listName;
     opening.ownerFrame = frameGeometry();
     opening.clickLowerHalf = clickLowerHalf_;
     if (neighboursReachable) {
