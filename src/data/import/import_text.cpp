@@ -50,7 +50,9 @@ QString NormaliseDecimal(const QString& text, QChar localeDecimalPoint)
 
 std::optional<double> ParseImportNumber(const QString& text)
 {
-    const QString normalised = NormaliseDecimal(text.trimmed(), QLocale::system().decimalPoint().at(0));
+    // DecimalPointAccepted: the system's decimal point, asked once.
+    static const QChar decimalPoint = QLocale::system().decimalPoint().at(0);
+    const QString normalised = NormaliseDecimal(text.trimmed(), decimalPoint);
     if (normalised.contains(QLatin1Char(',')))
         return std::nullopt;
     return ParseTypedNumber(normalised);
