@@ -1,0 +1,58 @@
+// The dates a graph starts with, and the conversions between the date boxes and Julian dates.
+#include "app/graph_dates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Today = 2460676.5; // 2025-01-01 0h UT
+
+TEST(GraphDates, KeepsChosenDatesInRangeAndOtherwiseStartsFromToday)
+{
+    data::Preferences preferences;
+    preferences.STARTOFFSET = -3;
+    preferences.STARTDAYS = 120;
+
+    const app::GraphDates chosen{2451544.5, 2451909.5};
+    const app::GraphDates kept = app::ChooseGraphDates(chosen, Today, preferences);
+    EXPECT_EQ(kept.start, chosen.start);
+    EXPECT_EQ(kept.finish, chosen.finish);
+
+    // Nothing chosen yet, or one end outside the accepted range: today's window.
+    for (const app::GraphDates present : {app::GraphDates{0, 0}, app::GraphDates{2451544.5, 9.9e6},
+                                          app::GraphDates{-5, 2451544.5}}) {
+        const app::GraphDates fresh = app::ChooseGraphDates(present, Today, preferences);
+        EXPECT_EQ(fresh.start, Today - 3);
+        EXPECT_EQ(fresh.finish, Today - 3 + 120);
+    }
+}
+
+TEST(GraphDates, CalendarDatesRoundTripThroughJulianDates)
+{
+    const struct {
+        QDate date;
+        double julian;
+    } cases[] = {
+        {QDate(2000, 1, 1), 2451544.5},
+        {QDate(1995, 10, 10), 2450000.5}, // the bridge between the two counts
+        // Dates are proleptic Gregorian throughout: 1582 loses no days.
+        {QDate(1582, 10, 15), 2299160.5},
+        {QDate(1582, 10, 4), 2299149.5},
+        {QDate(2024, 2, 29), 2460369.5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::JulianOfDate(c.date), c.julian) << c.date.toString().toStdString();
+        EXPECT_EQ(app::DateOfJulian(c.julian), c.date) << c.julian;
+        EXPECT_EQ(app::DateOfJulian(c.julian + 0.99), c.date) << "late in the day " << c.julian;
+    }
+}
+
+TEST(GraphDates, BoxTexts)
+{
+    EXPECT_EQ(app::JulianBoxText(2451544.5), "2451544");
+    EXPECT_EQ(app::JulianBoxText(2451544.999), "2451544");
+    EXPECT_EQ(app::PickerDateText(QDate(2007, 5, 13)), "13-May-2007");
+    EXPECT_EQ(app::PickerDateText(QDate(1400, 12, 2)), "02-Dec-1400");
+}
+
+} // namespace
