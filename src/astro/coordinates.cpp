@@ -15,6 +15,20 @@ constexpr double ArcsecondToRad = Pi / 648000.0;
 // Refraction applied at and just below the true horizon: 34 arc minutes.
 constexpr double HorizonRefraction = 0.009891;
 
+// Azimuth from its westward component, the denominator of its tangent and its northward component.
+double AzimuthOfComponents(double westward, double denominator, double northward)
+{
+    if (denominator == 0.0) {
+        if (westward > 0.0) {
+            return 1.5 * Pi;
+        }
+        return westward < 0.0 ? 0.5 * Pi : 0.0; // 0 at the zenith, where no direction exists
+    }
+    // The arctangent gives the azimuth up to a half turn; the northward component picks the half.
+    const double azimuth = std::atan(westward / denominator);
+    return northward < 0.0 ? azimuth + Pi : azimuth;
+}
+
 } // namespace
 
 double MeanObliquity(double julianDay)
@@ -69,20 +83,22 @@ double AltitudeOf(double hourAngle, double declination, double latitude)
 
 double AzimuthOf(double hourAngle, double declination, double latitude)
 {
-    const double westward = std::sin(hourAngle);
-    const double denominator =
-        std::cos(hourAngle) * std::sin(latitude) - std::tan(declination) * std::cos(latitude);
-    if (denominator == 0.0) {
-        if (westward > 0.0) {
-            return 1.5 * Pi;
-        }
-        return westward < 0.0 ? 0.5 * Pi : 0.0; // 0 at the zenith, where no direction exists
-    }
-    // The arctangent gives the azimuth up to a half turn; the northward component picks the half.
-    const double azimuth = std::atan(westward / denominator);
-    const double northward = std::sin(declination) * std::cos(latitude) -
-                             std::cos(declination) * std::sin(latitude) * std::cos(hourAngle);
-    return northward < 0.0 ? azimuth + Pi : azimuth;
+    return AzimuthOfComponents(std::sin(hourAngle),
+                               std::cos(hourAngle) * std::sin(latitude) - std::tan(declination) * std::cos(latitude),
+                               std::sin(declination) * std::cos(latitude) -
+                                   std::cos(declination) * std::sin(latitude) * std::cos(hourAngle));
+}
+
+HorizontalPosition HorizontalPositionOf(double hourAngle, double declination, double sinLatitude,
+                                        double cosLatitude)
+{
+    const double sinHour = std::sin(hourAngle);
+    const double cosHour = std::cos(hourAngle);
+    const double sinDec = std::sin(declination);
+    const double cosDec = std::cos(declination);
+    return {ArcSin(sinLatitude * sinDec + cosLatitude * cosDec * cosHour),
+            AzimuthOfComponents(sinHour, cosHour * sinLatitude - std::tan(declination) * cosLatitude,
+                                sinDec * cosLatitude - cosDec * sinLatitude * cosHour)};
 }
 
 double AngularSeparation(double ra1, double dec1, double ra2, double dec2)

@@ -29,6 +29,17 @@ double AltitudeOf(double hourAngle, double declination, double latitude);
 // Azimuth from north through east, radians, NOT reduced: (-Pi/2, 3 Pi/2]. At the zenith 0.
 double AzimuthOf(double hourAngle, double declination, double latitude);
 
+// Altitude and azimuth together, as AltitudeOf and AzimuthOf give them, for the many positions of a
+// table at one site: the latitude's sine and cosine are the caller's, and each other sine is taken
+// once.
+//   hourAngle, declination: radians; sinLatitude, cosLatitude: of the site's latitude.
+struct HorizontalPosition {
+    double altitude; // radians in [-Pi/2, Pi/2]
+    double azimuth;  // radians from north through east, (-Pi/2, 3 Pi/2], as AzimuthOf
+};
+HorizontalPosition HorizontalPositionOf(double hourAngle, double declination, double sinLatitude,
+                                        double cosLatitude);
+
 // Great-circle angle between two directions (haversine form), radians in [0, Pi].
 double AngularSeparation(double ra1, double dec1, double ra2, double dec2);
 

@@ -88,6 +88,15 @@ void ImageSurface::Render(const QRect& bounds, const PaintFunction& paint)
     NotifyChanged(area);
 }
 
+bool ImageSurface::PutPixel(const QPoint& point, const QColor& deviceColour)
+{
+    if (image_.rect().contains(point)) {
+        image_.setPixel(point, deviceColour.rgb());
+        NotifyChanged(QRect(point, QSize(1, 1)));
+    }
+    return true;
+}
+
 void ImageSurface::RenderCombined(const QRect& area, const PaintFunction& paint)
 {
     if (scratch_.size() != image_.size())

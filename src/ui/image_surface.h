@@ -27,6 +27,7 @@ public:
 
 protected:
     void Render(const QRect& bounds, const PaintFunction& paint) override;
+    bool PutPixel(const QPoint& point, const QColor& deviceColour) override;
     const QPaintDevice* MetricsDevice() const override;
 
 private:

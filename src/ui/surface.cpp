@@ -365,6 +365,8 @@ void Surface::SetPixel(double x, double y, const QColor& colour)
         return;
     const QColor deviceColour = DeviceColour(colour);
     const int width = state_.drawWidth;
+    if (width <= 1 && state_.drawMode == DrawMode::Copy && PutPixel(*point, deviceColour))
+        return;
     RenderShape(QRect(*point, QSize(1, 1)), [&](QPainter& painter) {
         if (width <= 1) {
             painter.fillRect(QRect(*point, QSize(1, 1)), deviceColour);

@@ -134,6 +134,9 @@ protected:
     // Runs `paint` (device pixels, no transform) so that what it draws obeys the draw mode.
     // Nothing outside `bounds` may change.
     virtual void Render(const QRect& bounds, const PaintFunction& paint) = 0;
+    // Sets one device pixel in the copy draw mode without a painter, for the thousands of pixels of
+    // a star chart; false when the back end has no such short way (SetPixel then renders it).
+    virtual bool PutPixel(const QPoint& /*point*/, const QColor& /*deviceColour*/) { return false; }
     // The colour to hand the painter for `colour`. Back ends that cannot combine pixels override
     // it to show what the draw mode would give on their background.
     virtual QColor DeviceColour(const QColor& colour) const { return colour; }

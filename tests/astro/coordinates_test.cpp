@@ -1,5 +1,6 @@
 #include "astro/coordinates.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,23 @@ TEST(AzimuthOf, CountsFromNorthThroughEastWithoutReduction)
     for (const HorizontalCase& c : cases) {
         ExpectNear(astro::AzimuthOf(c.hourAngle, c.declination, c.latitude), c.expected,
                    c.tolerance, c.what);
+    }
+}
+
+// The table form gives what the two single functions give, at the zenith, the poles and due west.
+TEST(HorizontalPositionOf, AgreesWithAltitudeOfAndAzimuthOf)
+{
+    for (const double latitude : {-89.9 * Degree, -33.0 * Degree, 1e-6, 38.921389 * Degree, 50.0 * Degree}) {
+        for (const double declination : {-Pi / 2, -60.0 * Degree, 0.0, 10.0 * Degree, latitude, Pi / 2}) {
+            for (const double hourAngle : {-Pi, -Pi / 2, 0.0, 64.352133 * Degree, Pi / 2 - 0.01, Pi / 2, 2.5}) {
+                const astro::HorizontalPosition h =
+                    astro::HorizontalPositionOf(hourAngle, declination, std::sin(latitude), std::cos(latitude));
+                const std::string what = "H " + std::to_string(hourAngle) + ", dec " + std::to_string(declination) +
+                                         ", lat " + std::to_string(latitude);
+                ExpectNear(h.altitude, astro::AltitudeOf(hourAngle, declination, latitude), 1e-12, what);
+                ExpectNear(h.azimuth, astro::AzimuthOf(hourAngle, declination, latitude), 1e-12, what);
+            }
+        }
     }
 }
 

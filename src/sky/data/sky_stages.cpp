@@ -56,16 +56,21 @@ void Precess(StagedTable<Record>& table, double jd)
 
 // Hour angle to azimuth and altitude at one site and sidereal time.
 struct HorizonFrame {
-    double localSidereal;
-    double latitude;
+    HorizonFrame(double localSidereal, double latitude)
+        : localSidereal(localSidereal), sinLatitude(std::sin(latitude)), cosLatitude(std::cos(latitude))
+    {
+    }
 
     void Apply(float& ra, float& dec) const
     {
-        const double hourAngle = localSidereal - ra;
-        const double altitude = astro::AltitudeOf(hourAngle, dec, latitude);
-        ra = float(astro::AzimuthOf(hourAngle, dec, latitude));
-        dec = float(altitude);
+        const astro::HorizontalPosition h = astro::HorizontalPositionOf(localSidereal - ra, dec, sinLatitude, cosLatitude);
+        ra = float(h.azimuth);
+        dec = float(h.altitude);
     }
+
+    double localSidereal;
+    double sinLatitude;
+    double cosLatitude;
 };
 
 template <class Record>
@@ -273,31 +278,55 @@ float Extinction(double altitudeDegrees)
     return 8.0f;
 }
 
-void BuildSkyStages(SkyTables& tables, double jd, double sunLongitude, double westLongitude, double latitude)
+void EnsureStarStages(SkyTables& tables, const StageMoment& at)
 {
     if (tables.Stars.Date.empty())
-        PrecessStars(tables, jd);
-    if (tables.StarNames.Date.empty())
-        PrecessStarNames(tables, jd);
-    if (tables.ConstellationLabels.Date.empty())
-        PrecessConstellationLabels(tables, jd);
-    for (bool lineSet : {false, true}) {
-        if (Milky(tables, lineSet).DatePoints.empty())
-            MilkyToEquatorial(tables, jd, lineSet);
-        if (Zodiac(tables, lineSet).DatePoints.empty())
-            ZodiacToEquatorial(tables, jd, sunLongitude, lineSet);
-    }
+        PrecessStars(tables, at.jd);
     if (tables.Stars.Horizon.empty())
-        StarsToHorizon(tables, jd, westLongitude, latitude);
+        StarsToHorizon(tables, at.jd, at.westLongitude, at.latitude);
+}
+
+void EnsureStarNameStages(SkyTables& tables, const StageMoment& at)
+{
+    if (tables.StarNames.Date.empty())
+        PrecessStarNames(tables, at.jd);
     if (tables.StarNames.Horizon.empty())
-        StarNamesToHorizon(tables, jd, westLongitude, latitude);
+        StarNamesToHorizon(tables, at.jd, at.westLongitude, at.latitude);
+}
+
+void EnsureConstellationStages(SkyTables& tables, const StageMoment& at)
+{
+    if (tables.ConstellationLabels.Date.empty())
+        PrecessConstellationLabels(tables, at.jd);
     if (tables.ConstellationLabels.Horizon.empty())
-        ConstellationLabelsToHorizon(tables, jd, westLongitude, latitude);
+        ConstellationLabelsToHorizon(tables, at.jd, at.westLongitude, at.latitude);
+}
+
+void EnsureMilkyStages(SkyTables& tables, const StageMoment& at, bool lineSet)
+{
+    if (Milky(tables, lineSet).DatePoints.empty())
+        MilkyToEquatorial(tables, at.jd, lineSet);
+    if (Milky(tables, lineSet).Horizon.Points.empty())
+        MilkyToHorizon(tables, at.jd, at.westLongitude, at.latitude, lineSet);
+}
+
+void EnsureZodiacStages(SkyTables& tables, const StageMoment& at, bool lineSet)
+{
+    if (Zodiac(tables, lineSet).DatePoints.empty())
+        ZodiacToEquatorial(tables, at.jd, at.sunLongitude, lineSet);
+    if (Zodiac(tables, lineSet).Horizon.Points.empty())
+        ZodiacToHorizon(tables, at.jd, at.westLongitude, at.latitude, lineSet);
+}
+
+void BuildSkyStages(SkyTables& tables, double jd, double sunLongitude, double westLongitude, double latitude)
+{
+    const StageMoment at{jd, sunLongitude, westLongitude, latitude};
+    EnsureStarStages(tables, at);
+    EnsureStarNameStages(tables, at);
+    EnsureConstellationStages(tables, at);
     for (bool lineSet : {false, true}) {
-        if (Milky(tables, lineSet).Horizon.Points.empty())
-            MilkyToHorizon(tables, jd, westLongitude, latitude, lineSet);
-        if (Zodiac(tables, lineSet).Horizon.Points.empty())
-            ZodiacToHorizon(tables, jd, westLongitude, latitude, lineSet);
+        EnsureMilkyStages(tables, at, lineSet);
+        EnsureZodiacStages(tables, at, lineSet);
     }
 }
 

@@ -66,8 +66,24 @@ double LocalSiderealTime(double jd, double westLongitude);
 //   altitudeDegrees: degrees.
 float Extinction(double altitudeDegrees);
 
-// Builds, in order, every date and horizon stage that is empty (planets excepted: SkyPlanets and
-// PlanetsToHorizon, which need the chosen objects). The stages the drawing code reads.
+// The moment and the site whose stages the drawing code asks for.
+struct StageMoment {
+    double jd = 0;
+    double sunLongitude = 0; // radians, the Sun's ecliptic longitude (zodiacal light)
+    double westLongitude = 0;
+    double latitude = 0;
+};
+
+// The date and then the horizon stage of one table, each built only when empty: what a layer asks
+// for before it draws the table, so that a chart builds only the sets it shows.
+void EnsureStarStages(SkyTables& tables, const StageMoment& at);
+void EnsureStarNameStages(SkyTables& tables, const StageMoment& at);
+void EnsureConstellationStages(SkyTables& tables, const StageMoment& at);
+void EnsureMilkyStages(SkyTables& tables, const StageMoment& at, bool lineSet);
+void EnsureZodiacStages(SkyTables& tables, const StageMoment& at, bool lineSet);
+
+// Every date and horizon stage that is empty (planets excepted: SkyPlanets and PlanetsToHorizon,
+// which need the chosen objects).
 void BuildSkyStages(SkyTables& tables, double jd, double sunLongitude, double westLongitude, double latitude);
 
 } // namespace sky

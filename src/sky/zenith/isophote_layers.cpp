@@ -100,6 +100,7 @@ void DrawMilkyWay(ui::Surface& surface, ZenithChart& chart)
         return;
     chart.milkyWayDrawn = true;
     const bool lineSet = o.MILKYLINES;
+    EnsureMilkyStages(*chart.tables, StagesOf(*chart.moment), lineSet);
     const IsophoteSet& set = (lineSet ? chart.tables->MilkyLines : chart.tables->MilkyFilled).Horizon;
     const std::vector<QPointF>& points =
         ChartPoints(chart, set, lineSet ? chart.polygons.milkyLines : chart.polygons.milkyFilled);
@@ -125,6 +126,7 @@ void DrawZodiacalLight(ui::Surface& surface, ZenithChart& chart)
         return;
     chart.zodiacalLightDrawn = true;
     const bool lineSet = o.ZODIACLINES;
+    EnsureZodiacStages(*chart.tables, StagesOf(*chart.moment), lineSet);
     const IsophoteSet& set = (lineSet ? chart.tables->ZodiacLines : chart.tables->ZodiacFilled).Horizon;
     const std::vector<QPointF>& points =
         ChartPoints(chart, set, lineSet ? chart.polygons.zodiacLines : chart.polygons.zodiacFilled);

@@ -5,6 +5,8 @@
 #include "sky/data/sky_stages.h"
 #include "sky/moment/sky_moment.h"
 
+#include <cmath>
+
 namespace sky {
 
 SkyFrame SkyFrameOf(const SkyMoment& moment)
@@ -14,15 +16,17 @@ SkyFrame SkyFrameOf(const SkyMoment& moment)
     // As the sky tables turn the stars, so that the grids stand where the stars do.
     frame.localSidereal = LocalSiderealTime(moment.moment, moment.westLongitude);
     frame.latitude = moment.latitude;
+    frame.sinLatitude = std::sin(moment.latitude);
+    frame.cosLatitude = std::cos(moment.latitude);
     frame.obliquity = astro::MeanObliquity(moment.moment);
     return frame;
 }
 
 HorizontalPlace HorizontalOf(const SkyFrame& frame, double rightAscension, double declination)
 {
-    const double hourAngle = frame.localSidereal - rightAscension;
-    return {astro::AzimuthOf(hourAngle, declination, frame.latitude) * astro::RadToDeg,
-            astro::AltitudeOf(hourAngle, declination, frame.latitude) * astro::RadToDeg};
+    const astro::HorizontalPosition h = astro::HorizontalPositionOf(frame.localSidereal - rightAscension, declination,
+                                                                    frame.sinLatitude, frame.cosLatitude);
+    return {h.azimuth * astro::RadToDeg, h.altitude * astro::RadToDeg};
 }
 
 HorizontalPlace HorizontalOfEcliptic(const SkyFrame& frame, double longitude, double latitude)

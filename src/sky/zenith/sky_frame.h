@@ -9,6 +9,8 @@ struct SkyFrame {
     double julianDay = 2451545;
     double localSidereal = 0; // radians
     double latitude = 1e-6;   // radians
+    double sinLatitude = 1e-6; // of the latitude, kept for the many points of the grids
+    double cosLatitude = 1;
     double obliquity = 0.4091; // radians, mean obliquity of date
 };
 

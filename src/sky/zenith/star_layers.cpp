@@ -87,7 +87,12 @@ void EnsureSkyTables(ZenithChart& chart)
             LoadSkyData(t, chart.skyDataFolder);
     }
     const SkyMoment& m = *chart.moment;
-    BuildSkyStages(t, m.moment, m.sunLongitude, m.westLongitude, m.latitude);
+    // The isophote sets are built by the layers that draw them (the zenith chart only); these
+    // tables serve both sky views and the labels of a mouse press.
+    const StageMoment at = StagesOf(m);
+    EnsureStarStages(t, at);
+    EnsureStarNameStages(t, at);
+    EnsureConstellationStages(t, at);
     if (t.Planets.Date.empty())
         SkyPlanets(t, m.moment);
     if (t.Planets.Horizon.empty())

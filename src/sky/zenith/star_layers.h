@@ -12,8 +12,9 @@ namespace sky {
 struct ZenithChart;
 struct ConstellationLabel;
 
-// Reads SKY.DAT if it has not been read, and builds the tables' empty date and horizon stages and
-// the planets for the chart's moment.
+// Reads SKY.DAT if it has not been read, and builds the empty date and horizon stages of the
+// stars, star names and constellation labels and the planets for the chart's moment (the isophote
+// sets are built by the layers that draw them).
 void EnsureSkyTables(ZenithChart& chart);
 
 // The faintest magnitude drawn: the smaller of LimitingMagnitude and STARMAGLIMIT.

@@ -30,6 +30,11 @@ void PrepareZenithChart(ZenithChart& chart)
     InvalidateZenithGeometry(chart);
 }
 
+StageMoment StagesOf(const SkyMoment& moment)
+{
+    return {moment.moment, moment.sunLongitude, moment.westLongitude, moment.latitude};
+}
+
 void InvalidateZenithGeometry(ZenithChart& chart)
 {
     chart.polygons = {};

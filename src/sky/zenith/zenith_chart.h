@@ -3,6 +3,7 @@
 // the site's custom horizon, and the polygons cached for the view's geometry. A window or the batch
 // tool fills one and hands it to PaintSky.
 #include "data/horizon_file.h"
+#include "sky/data/sky_stages.h"
 #include "sky/data/sky_tables.h"
 #include "sky/altaz/moon_phase_picture.h"
 #include "sky/moment/sky_moment.h"
@@ -74,6 +75,9 @@ struct ZenithChart {
 // The sky colour and daylight flag by the Sun's altitude, the moment's frame; the caches emptied. The
 // sky tables are told of the moment: their horizon stages, the names and the planets are rebuilt.
 void PrepareZenithChart(ZenithChart& chart);
+
+// The moment and the site for which the chart's layers build the sky tables' stages.
+StageMoment StagesOf(const SkyMoment& moment);
 
 // Empties the polygons cached for the view (after a change of size, zoom, pan or orientation).
 void InvalidateZenithGeometry(ZenithChart& chart);
