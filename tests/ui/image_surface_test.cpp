@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -133,6 +134,22 @@ TEST_F(ImageSurfaceTest, YUpScalePutsPointsWhereTheGeometrySays)
     surface.Cls();
     surface.FillBox(1, 1, 10.6, 10.6, Qt::black); // bottom-left corner, rounded to whole pixels
     EXPECT_EQ(InkBounds(image()), QRect(QPoint(0, 70), QPoint(10, 80)).intersected(image().rect()));
+}
+
+// A pixel set in the copy mode is reported as changed (a picture area repaints it); one off the
+// image changes nothing.
+TEST_F(ImageSurfaceTest, SetPixelReportsTheChangedPixel)
+{
+    std::vector<QRect> changed;
+    surface.SetChangedCallback([&changed](const QRect& area) { changed.push_back(area); });
+    surface.SetPixel(30, 20, Qt::red);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_TRUE(changed[0].contains(QPoint(30, 20)));
+    EXPECT_EQ(image().pixelColor(30, 20), QColor(Qt::red));
+    surface.SetPixel(130, 20, Qt::red);
+    surface.SetPixel(-1, -1, Qt::red);
+    EXPECT_EQ(changed.size(), 1u);
+    EXPECT_EQ(InkCount(image(), image().rect()), 1);
 }
 
 TEST_F(ImageSurfaceTest, TextStaysUprightUnderAYUpScale)

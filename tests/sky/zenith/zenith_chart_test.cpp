@@ -102,6 +102,27 @@ TEST_F(BrightStars, StarsStandWhereTheirPublishedPlacesProject)
     }
 }
 
+// The Milky Way and the zodiacal light are built only as they are drawn: on a dark night the filled
+// Milky Way but not its lines, and not the zodiacal light, which the settings leave off; by day
+// neither.
+TEST(ZenithChartSkyData, LayersBuildOnlyTheStagesTheyDraw)
+{
+    const QString shipped = QStringLiteral(NOCTIGRAM_SOURCE_DIR "/programfolder");
+    const auto night = DrawChart(MomentAt(2024, 9, 1, 22), shipped);
+    ASSERT_FALSE(night->tables.MilkyFilled.Catalogue.Points.empty());
+    EXPECT_TRUE(night->chart.milkyWayDrawn);
+    EXPECT_FALSE(night->tables.MilkyFilled.Horizon.Points.empty());
+    EXPECT_TRUE(night->tables.MilkyLines.Horizon.Points.empty());
+    EXPECT_TRUE(night->tables.ZodiacFilled.DatePoints.empty());
+    EXPECT_TRUE(night->tables.ZodiacLines.DatePoints.empty());
+    EXPECT_FALSE(night->tables.Stars.Horizon.empty());
+
+    const auto day = DrawChart(MomentAt(2024, 9, 1, 12), shipped);
+    EXPECT_TRUE(day->tables.MilkyFilled.DatePoints.empty());
+    EXPECT_TRUE(day->tables.MilkyLines.DatePoints.empty());
+    EXPECT_FALSE(day->tables.StarNames.Horizon.empty()) << "names serve the labels of a mouse press";
+}
+
 TEST(ZenithChartSkyData, MissingOrDamagedSkyDataDrawsTheChartWithoutThoseLayers)
 {
     struct Case {
