@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -252,8 +253,26 @@ void frmZenith::SizeForm()
 
 void frmZenith::ResizeForm()
 {
+    if (KeepPictureSquare())
+        return;
     SizeForm();
     PaintSky();
+}
+
+// At zoom 1 in a normal window the chart picture is square and the form's width fitted to it: a
+// picture narrower than high would cut the horizon circle (and its east and west points) off at
+// the sides. True when the form was resized, which resizes the picture again.
+bool frmZenith::KeepPictureSquare()
+{
+    const Qt::WindowStates notNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if (chart_.view.zoom > sky::SmallestZoom || (windowState() & notNormal))
+        return false;
+    const int excess = picSky->width() - picSky->height();
+    const int width = std::max({minimumWidth(), minimumSizeHint().width(), this->width() - excess});
+    if (excess == 0 || width == this->width())
+        return false;
+    resize(width, height());
+    return true;
 }
 
 void frmZenith::PaintSky()
@@ -265,6 +284,7 @@ void frmZenith::PaintSky()
 void frmZenith::ViewChanged()
 {
     KeepOptions();
+    KeepPictureSquare();
     SizeForm();
     SetControlLabels();
     PaintSky();

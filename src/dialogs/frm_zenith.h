@@ -74,6 +74,7 @@ private:
     void SetControlLabels();
     void SizeForm();
     void ResizeForm();
+    bool KeepPictureSquare();
     void ViewChanged();
     void DrawPads();
     void OpenOptions();

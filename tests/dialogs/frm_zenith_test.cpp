@@ -154,4 +154,25 @@ TEST(frmZenithTest, TheChartIsPaintedIntoItsPicture)
     EXPECT_EQ(image.pixelColor(1, 1), ground) << "the corner outside the horizon";
 }
 
+// At zoom 1 the picture stays square, also after the user widens the form, so that the whole
+// horizon circle shows with its east and west points.
+TEST(frmZenithTest, AtZoomOneThePictureIsSquare)
+{
+    const sky::SkyMoment moment = MomentWithSun(-20);
+    frmZenith window(&moment, Settings(), Opening());
+    window.show();
+    QApplication::processEvents();
+    for (const int wider : {0, 150}) {
+        window.resize(window.width() + wider, window.height());
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(window.picSky->width(), window.picSky->height()) << "widened by " << wider;
+        const sky::ZenithView& v = window.Chart().view;
+        for (const double azimuth : {90.0, 270.0}) {
+            const QPointF p = sky::TransformFlatSky(v, azimuth, 0);
+            EXPECT_TRUE(sky::InPlotArea(v, p.x(), p.y())) << "azimuth " << azimuth << ", widened by " << wider;
+        }
+    }
+}
+
 } // namespace
