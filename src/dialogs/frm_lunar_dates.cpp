@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -127,8 +128,10 @@ void frmLunarDates::SetupGrid()
                                          QStringLiteral("First quarter"), QStringLiteral("Full Moon"),
                                          QStringLiteral("Last Quarter"), QStringLiteral("Year")});
     const QFontMetrics metrics(flxDates->font());
-    const int yearWidth = metrics.horizontalAdvance(QStringLiteral("Year   "));
-    const int phaseWidth = metrics.horizontalAdvance(QStringLiteral("XXXXXXXXXXXXX"));
+    // A cell draws its text inside a margin on either side; without it " 2026" is cut to "2...".
+    const int margins = 2 * (flxDates->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, flxDates) + 1);
+    const int yearWidth = metrics.horizontalAdvance(QStringLiteral("Year   ")) + margins;
+    const int phaseWidth = metrics.horizontalAdvance(QStringLiteral("XXXXXXXXXXXXX")) + margins;
     int width = GridExtraTwips / TwipsPerPixel;
     for (int column = 0; column < 6; ++column) {
         const int columnWidth = column == 0 || column == 5 ? yearWidth : phaseWidth;

@@ -17,7 +17,9 @@
 #include "ui/printer.h"
 
 #include <QPrinter>
+#include <QFontMetrics>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -59,6 +61,15 @@ TEST(FrmLunarDates, ASiteWithoutANameHasOnlyUniversalTime)
     EXPECT_EQ(Cell(window, row, 0), QStringLiteral(" 2000"));
     EXPECT_EQ(Cell(window, row, 1), QStringLiteral("Jan-06 18.2 h"));
     EXPECT_EQ(Cell(window, row, 5), QStringLiteral(" 2000"));
+    // Every cell shows its whole text: the view elides what does not fit between the cell's margins.
+    const QFontMetrics metrics(window.flxDates->font());
+    const int margins =
+        2 * (window.flxDates->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, window.flxDates) + 1);
+    for (int column = 0; column < 6; ++column) {
+        const QString text = Cell(window, row, column);
+        EXPECT_EQ(metrics.elidedText(text, Qt::ElideRight, window.flxDates->columnWidth(column) - margins), text)
+            << "column " << column;
+    }
 }
 
 TEST(FrmLunarDates, TimeChoiceStartsFromTheSummerSettingAndRefreshes)
