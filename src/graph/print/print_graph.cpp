@@ -125,7 +125,8 @@ void PrintGraph(PaintContext& paint, const PageLayoutState& layout, const TextBa
     ui::SurfaceStateGuard keep(paint.pictures.graph);
     if (state.Type == GraphType::LunarCalendar)
         PrintLunarPage(paint, layout, frame);
-    else if ((IsObjectTimetable(state.Type) || state.Type == GraphType::AllPlanets) && state.Geometry.Drawable())
+    else if ((IsObjectTimetable(state.Type) || state.Type == GraphType::AllPlanets || state.Type == GraphType::List) &&
+             state.Geometry.Drawable())
         PrintTimetablePage(paint);
 }
 

@@ -2,6 +2,8 @@
 // page image at the places the page window predicts.
 #include "offscreen_graph_support.h"
 
+#include "calendar/list/list_test_support.h"
+
 #include "graph/print/print_timetable.h"
 #include "graph/text/noctigram_caption.h"
 #include "support/pdf_pages.h"
@@ -152,6 +154,26 @@ TEST(PrintTimetable, TheLunarCalendarPrintsWithItsText)
     const QString text = testsupport::PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Lunar Calendar"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Monday"))) << text.toStdString();
+}
+
+// The single-night list prints its rows, its objects' names and its caption, as the window shows it.
+TEST(PrintTimetable, TheListPrintsItsRowsAndNames)
+{
+    SKIP_WITHOUT_PDF_TOOLS();
+    testsupport::TempFolder folder;
+    data::Preferences preferences = ObjectColours("List");
+    preferences.CurrentList = QStringLiteral("Test");
+    preferences.DAYMODE = data::FlagOff;
+    const auto graph = DrawOffscreen(preferences, London, RequestFrom(2025, 1, 16), FrameSize, [](GraphState& state) {
+        state.List = calendar::testing::TableOf({&calendar::testing::Sirius, &calendar::testing::Vega});
+    });
+    const QString pdf = folder.file(QStringLiteral("list.pdf"));
+    const auto printer = ui::MakePdfPrinter(pdf);
+    PageLayoutState layout;
+    ASSERT_TRUE(PrintTimetable(graph->State(), graph->Preferences(), layout, printer.get(), {}, *graph));
+    const QString text = testsupport::PdfText(pdf);
+    for (const char* expected : {"Sirius", "Vega", "Test"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in: " << text.toStdString();
 }
 
 TEST(PrintTimetable, WithoutAPrinterSaysPrinterNotFoundAndPrintsNothing)
