@@ -2,12 +2,12 @@
 
 #include "app/program_icon.h"
 #include "data/product_text.h"
+#include "ui/centre_on_screen.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -30,12 +30,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
     layout->addWidget(picture);
     layout->addWidget(credit);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = frameGeometry();
-        area.moveCenter(screen->availableGeometry().center());
-        move(area.topLeft());
-    }
+    ui::CentreOnScreen(*this);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event)

@@ -180,6 +180,10 @@ private:
     void PageLayout();
     void PrintGraph();
 
+    // The data editors of the "&Edit" menu and the mask button (frm_noctigram_editors.cpp).
+    void EditSites();
+    void LoadSiteCombo();
+
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
     void ToolButtonPressed(app::ToolButton button);

@@ -65,7 +65,7 @@ void frmNoctigram::BuildMenus()
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    placeholder(edit, "&Site Details", "mnuSiteDetails");
+    item(edit, "&Site Details", "mnuSiteDetails", [this] { EditSites(); });
     placeholder(edit, "&Fixed Objects", "mnuFixedObjects");
     placeholder(edit, "&Moving Objects", "mnuMovingObjects");
     placeholder(edit, "&Lists", "mnuLists");

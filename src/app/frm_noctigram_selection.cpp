@@ -115,16 +115,21 @@ void frmNoctigram::InitialiseDates()
 
 void frmNoctigram::LoadInputbarCombos()
 {
-    app::InputBar* bar = inputBar_;
-    const data::RecordList sites = data::FillSiteList(Folder(), Working().CurrentSite);
-    bar->cboWhere->clear();
-    for (const data::NamedRecord& site : sites.entries)
-        bar->cboWhere->addItem(site.name);
-    SelectText(bar->cboWhere, Working().CurrentSite);
-    SelectText(bar->cboType, Working().CurrentType);
-    lastSiteText_ = bar->cboWhere->currentText();
-    lastTypeText_ = bar->cboType->currentText();
+    LoadSiteCombo();
+    SelectText(inputBar_->cboType, Working().CurrentType);
+    lastTypeText_ = inputBar_->cboType->currentText();
     LoadWhatCombo();
+}
+
+void frmNoctigram::LoadSiteCombo()
+{
+    QComboBox* box = inputBar_->cboWhere;
+    const data::RecordList sites = data::FillSiteList(Folder(), Working().CurrentSite);
+    box->clear();
+    for (const data::NamedRecord& site : sites.entries)
+        box->addItem(site.name);
+    SelectText(box, Working().CurrentSite);
+    lastSiteText_ = box->currentText();
 }
 
 void frmNoctigram::LoadWhatCombo()

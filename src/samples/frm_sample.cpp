@@ -2,6 +2,7 @@
 
 #include "samples/sample_list.h"
 #include "samples/sample_timetable.h"
+#include "ui/centre_on_screen.h"
 #include "ui/picture_area.h"
 #include "ui/windows_colour.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,9 +53,7 @@ frmSample::frmSample(const QString& graphType, const data::Preferences& preferen
     layout->addWidget(picSample, 1);
     BuildMenus();
     Choose(state_);
-    adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::CentreOnScreen(*this);
 }
 
 void frmSample::BuildMenus()

@@ -1,0 +1,89 @@
+// The "&Edit" menu's editors from the main window: what the window takes up from each, and the
+// graph drawn afterwards from the records as edited.
+#include "dialogs/editors/frm_site.h"
+#include "main_window_fixture.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <deque>
+
+namespace {
+
+using apptest::MainWindowTest;
+
+class EditMenuTest : public MainWindowTest {
+protected:
+    // Each editor the menu opens is handed to `edit`, which works it as the user would and
+    // returns its result; progress windows run, and the input box answers with `names`.
+    void OnEditor(std::function<int(QDialog&)> edit)
+    {
+        modals.SetHandler([this, edit](QDialog& dialog) {
+            if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
+                ++runs;
+                return progress->RunNow();
+            }
+            if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
+                if (names.empty())
+                    return int(QDialog::Rejected);
+                input->setTextValue(names.front());
+                names.pop_front();
+                return int(QDialog::Accepted);
+            }
+            ++editorsOpened;
+            EXPECT_TRUE(State().DialogOpen);
+            return edit(dialog);
+        });
+    }
+
+    static void Type(QLineEdit* box, const QString& text)
+    {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    static void Pick(QListWidget* list, const QString& name)
+    {
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        list->setCurrentItem(items.front());
+    }
+
+    std::deque<QString> names;
+    int editorsOpened = 0;
+};
+
+// A site added in the editor becomes the site of the graph, which is laid out again without a new run.
+TEST_F(EditMenuTest, ASiteAddedInTheEditorIsTheSiteOfTheGraph)
+{
+    Start();
+    const int runsBefore = runs;
+    names.push_back(QStringLiteral("Kitt Peak"));
+    OnEditor([](QDialog& dialog) {
+        auto& editor = dynamic_cast<frmSite&>(dialog);
+        EXPECT_EQ(editor.txtName->text(), QStringLiteral("London"));
+        editor.cmdNew->click();
+        Type(editor.txtWestLongitude, QStringLiteral("111.6"));
+        Type(editor.txtLatitude, QStringLiteral("31.96"));
+        Type(editor.txtHoursFromUT, QStringLiteral("-7"));
+        editor.cmdOK->click();
+        return editor.result();
+    });
+    Child<QAction>("mnuSiteDetails")->trigger();
+    Settle();
+    EXPECT_EQ(editorsOpened, 1);
+    EXPECT_FALSE(State().DialogOpen);
+    EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentSite, QStringLiteral("Kitt Peak"));
+    EXPECT_EQ(Child<QComboBox>("cboWhere")->currentText(), QStringLiteral("Kitt Peak"));
+    EXPECT_EQ(State().Site.SiteName, QStringLiteral("Kitt Peak"));
+    EXPECT_NEAR(State().Site.westLongitudeDeg, 111.6, 1e-5);
+    EXPECT_DOUBLE_EQ(State().Site.hoursFromUt, -7);
+    EXPECT_TRUE(State().LayoutCurrent);
+    EXPECT_EQ(runs, runsBefore);
+}
+
+} // namespace
