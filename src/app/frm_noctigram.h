@@ -182,6 +182,8 @@ private:
 
     // The data editors of the "&Edit" menu and the mask button (frm_noctigram_editors.cpp).
     void EditSites();
+    // "Fixed", "Moving" or "Meteor stream": the editor of that kind's file.
+    void EditObjects(graph::GraphType type);
     void LoadSiteCombo();
 
     // Toolbar and menus (frm_noctigram_commands.cpp).

@@ -66,11 +66,11 @@ void frmNoctigram::BuildMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     item(edit, "&Site Details", "mnuSiteDetails", [this] { EditSites(); });
-    placeholder(edit, "&Fixed Objects", "mnuFixedObjects");
-    placeholder(edit, "&Moving Objects", "mnuMovingObjects");
+    item(edit, "&Fixed Objects", "mnuFixedObjects", [this] { EditObjects(graph::GraphType::Fixed); });
+    item(edit, "&Moving Objects", "mnuMovingObjects", [this] { EditObjects(graph::GraphType::Moving); });
     placeholder(edit, "&Lists", "mnuLists");
     placeholder(edit, "&Altitude Masks", "mnuAltitudeMasks");
-    placeholder(edit, "Me&teor Streams", "mnuMeteorStreams");
+    item(edit, "Me&teor Streams", "mnuMeteorStreams", [this] { EditObjects(graph::GraphType::MeteorStream); });
     edit->addSeparator();
     item(edit, "&Export ncx", "mnuExport", [this] { ExportData(); });
     item(edit, "&Import data", "mnuImport", [this] { ImportData(); });

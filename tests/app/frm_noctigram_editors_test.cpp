@@ -1,5 +1,8 @@
 // The "&Edit" menu's editors from the main window: what the window takes up from each, and the
 // graph drawn afterwards from the records as edited.
+#include "data/elements_file.h"
+#include "dialogs/editors/frm_elements.h"
+#include "dialogs/editors/frm_position.h"
 #include "dialogs/editors/frm_site.h"
 #include "main_window_fixture.h"
 
@@ -84,6 +87,60 @@ TEST_F(EditMenuTest, ASiteAddedInTheEditorIsTheSiteOfTheGraph)
     EXPECT_DOUBLE_EQ(State().Site.hoursFromUt, -7);
     EXPECT_TRUE(State().LayoutCurrent);
     EXPECT_EQ(runs, runsBefore);
+}
+
+// An object edited in its editor is the object of the next graph, computed again.
+TEST_F(EditMenuTest, AnEditedFixedObjectIsDrawnAsEdited)
+{
+    WriteFixedObjects();
+    WriteSettings({{"PREFEROBJECT", "Fixed"}, {"FIXED", "Pleiades"}});
+    Start();
+    ASSERT_EQ(State().Type, graph::GraphType::Fixed);
+    const int runsBefore = runs;
+    OnEditor([](QDialog& dialog) {
+        auto& editor = dynamic_cast<frmPosition&>(dialog);
+        Pick(editor.lbxNames, QStringLiteral("Orion nebula"));
+        Type(editor.txtDecDegrees, QStringLiteral("-6"));
+        editor.cmdOK->click();
+        return editor.result();
+    });
+    Child<QAction>("mnuFixedObjects")->trigger();
+    Settle();
+    EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentFixed, QStringLiteral("Orion nebula"));
+    EXPECT_EQ(Child<QComboBox>("cboWhat")->currentText(), QStringLiteral("Orion nebula"));
+    EXPECT_EQ(State().Fixed.name, QStringLiteral("Orion nebula"));
+    EXPECT_NEAR(State().Fixed.declination * 180 / M_PI, -(6 + 23 / 60.0 + 28 / 3600.0), 1e-6);
+    EXPECT_TRUE(State().EphemerisCurrent);
+    EXPECT_EQ(runs, runsBefore + 1);
+}
+
+// Choosing a moving object in its editor switches the graph to it.
+TEST_F(EditMenuTest, AMovingObjectChosenInTheEditorBecomesTheGraphType)
+{
+    astro::OrbitalElements encke;
+    encke.name = "Encke";
+    encke.perihelionDate = 2460600.5;
+    encke.argumentOfPerihelion = 186.5;
+    encke.ascendingNode = 334.6;
+    encke.inclination = 11.3;
+    encke.perihelionDistance = 0.34;
+    encke.eccentricity = 0.847;
+    encke.absoluteMagnitude = 11;
+    encke.magnitudeConstant = 6;
+    data::WriteOrbitalElements(folder.path(), encke, 1);
+    Start();
+    OnEditor([](QDialog& dialog) {
+        auto& editor = dynamic_cast<frmElements&>(dialog);
+        Pick(editor.lbxNames, QStringLiteral("Encke"));
+        editor.cmdOK->click();
+        return editor.result();
+    });
+    Child<QAction>("mnuMovingObjects")->trigger();
+    Settle();
+    EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentType, QStringLiteral("Moving"));
+    EXPECT_EQ(State().Type, graph::GraphType::Moving);
+    EXPECT_EQ(State().Moving.name, "Encke");
+    EXPECT_TRUE(State().EphemerisCurrent);
 }
 
 } // namespace
