@@ -147,7 +147,7 @@ void frmNoctigram::BuildControls()
     picGraph_->setFocusPolicy(Qt::StrongFocus);
     for (ui::PictureArea* picture : {picGraph_, picGraphHScroll_, picGraphVScroll_})
         picture->installEventFilter(this);
-    connect(bar->cmdChooseMask, &QPushButton::clicked, this, [this] { ShowNotAvailable(QStringLiteral("Altitude mask")); });
+    connect(bar->cmdChooseMask, &QPushButton::clicked, this, [this] { EditMasks(true); });
     connect(toolbar_, &app::Toolbar::Pressed, this, &frmNoctigram::ToolButtonPressed);
     ConnectScrollBar(picGraphHScroll_, app::ScrollOrientation::Horizontal);
     ConnectScrollBar(picGraphVScroll_, app::ScrollOrientation::Vertical);

@@ -182,8 +182,10 @@ private:
 
     // The data editors of the "&Edit" menu and the mask button (frm_noctigram_editors.cpp).
     void EditSites();
-    // "Fixed", "Moving" or "Meteor stream": the editor of that kind's file.
+    // "Fixed", "Moving", "Meteor stream" or "List": the editor of that kind's file.
     void EditObjects(graph::GraphType type);
+    // fromMaskButton: the input bar's "M", which also switches the mask on.
+    void EditMasks(bool fromMaskButton);
     void LoadSiteCombo();
 
     // Toolbar and menus (frm_noctigram_commands.cpp).

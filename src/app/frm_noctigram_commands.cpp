@@ -68,8 +68,8 @@ void frmNoctigram::BuildMenus()
     item(edit, "&Site Details", "mnuSiteDetails", [this] { EditSites(); });
     item(edit, "&Fixed Objects", "mnuFixedObjects", [this] { EditObjects(graph::GraphType::Fixed); });
     item(edit, "&Moving Objects", "mnuMovingObjects", [this] { EditObjects(graph::GraphType::Moving); });
-    placeholder(edit, "&Lists", "mnuLists");
-    placeholder(edit, "&Altitude Masks", "mnuAltitudeMasks");
+    item(edit, "&Lists", "mnuLists", [this] { EditObjects(graph::GraphType::List); });
+    item(edit, "&Altitude Masks", "mnuAltitudeMasks", [this] { EditMasks(false); });
     item(edit, "Me&teor Streams", "mnuMeteorStreams", [this] { EditObjects(graph::GraphType::MeteorStream); });
     edit->addSeparator();
     item(edit, "&Export ncx", "mnuExport", [this] { ExportData(); });

@@ -1,10 +1,14 @@
-// The data editors opened from the "&Edit" menu: each works on a copy of the working preferences
-// (DialogPreferences) and the main window takes up what it hands back.
+// The data editors opened from the "&Edit" menu and the mask button: the site and object editors
+// work on a copy of the working preferences (DialogPreferences) and the main window takes up what
+// they hand back; the mask editor works on the mask in use.
 #include "app/current_object.h"
 #include "app/frm_noctigram.h"
 #include "app/selection_change.h"
+#include "data/altitude_masks_file.h"
+#include "dialogs/editors/frm_alt_mask.h"
 #include "dialogs/editors/frm_elements.h"
 #include "dialogs/editors/frm_meteor.h"
+#include "dialogs/editors/frm_obj_list.h"
 #include "dialogs/editors/frm_position.h"
 #include "dialogs/editors/frm_site.h"
 #include "graph/layout/graph_type.h"
@@ -50,8 +54,12 @@ void frmNoctigram::EditObjects(graph::GraphType type)
         chosen = editor.ObjectChosen();
         break;
     }
-    default:
+    default: {
+        frmObjList editor(Folder(), dialogPreferences, this);
+        ui::ExecModal(editor);
+        chosen = editor.ObjectChosen();
         break;
+    }
     }
     state_.DialogOpen = false;
     const graph::GraphType shown = graph::GraphTypeFromName(Working().CurrentType);
@@ -65,5 +73,26 @@ void frmNoctigram::EditObjects(graph::GraphType type)
         SetupNewObject();
     else
         LoadWhatCombo();
+    DrawGraph();
+}
+
+void frmNoctigram::EditMasks(bool fromMaskButton)
+{
+    state_.DialogOpen = true;
+    const data::AltitudeMask previous = state_.Mask;
+    frmAltMask editor(Folder(), Working(), this);
+    ui::ExecModal(editor);
+    state_.DialogOpen = false;
+    state_.Mask = data::MaskInUse(Folder(), Working());
+    if (state_.Mask != previous)
+        app::Invalidate(state_, app::SelectionChange::Mask);
+    // The mask button also shows the mask chosen, which "Haze" draws in the object's own band.
+    const bool haze = data::IsHazeMaskName(previous.name) || data::IsHazeMaskName(state_.Mask.name);
+    if (fromMaskButton && (!state_.MaskShown || haze)) {
+        app::Invalidate(state_, app::SelectionChange::Mask);
+        state_.MaskShown = true;
+        ClearFrame();
+        ShowToggleStates();
+    }
     DrawGraph();
 }

@@ -1,6 +1,8 @@
 // The "&Edit" menu's editors from the main window: what the window takes up from each, and the
 // graph drawn afterwards from the records as edited.
+#include "data/altitude_masks_file.h"
 #include "data/elements_file.h"
+#include "dialogs/editors/frm_alt_mask.h"
 #include "dialogs/editors/frm_elements.h"
 #include "dialogs/editors/frm_position.h"
 #include "dialogs/editors/frm_site.h"
@@ -141,6 +143,29 @@ TEST_F(EditMenuTest, AMovingObjectChosenInTheEditorBecomesTheGraphType)
     EXPECT_EQ(State().Type, graph::GraphType::Moving);
     EXPECT_EQ(State().Moving.name, "Encke");
     EXPECT_TRUE(State().EphemerisCurrent);
+}
+
+// The mask button opens the mask editor and shows the mask chosen in it.
+TEST_F(EditMenuTest, TheMaskButtonShowsTheMaskChosen)
+{
+    data::AltitudeMask trees = data::ClearedMask(QStringLiteral("Trees"));
+    trees.levels[0] = 20;
+    trees.active[0] = data::LevelShown;
+    trees.screenColours[0] = 255;
+    data::WriteAltitudeMask(folder.path(), trees, 1);
+    WriteSettings({{"PREFEROBJECT", "Sun"}, {"USEOBJECTCOLOUR", "-1"}});
+    Start();
+    OnEditor([](QDialog& dialog) {
+        auto& editor = dynamic_cast<frmAltMask&>(dialog);
+        Pick(editor.lbxMasks, QStringLiteral("Trees"));
+        editor.cmdOK->click();
+        return editor.result();
+    });
+    Child<QPushButton>("cmdChooseMask")->click();
+    Settle();
+    EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentMask, QStringLiteral("Trees"));
+    EXPECT_EQ(State().Mask.name, QStringLiteral("Trees"));
+    EXPECT_TRUE(State().MaskShown);
 }
 
 } // namespace
