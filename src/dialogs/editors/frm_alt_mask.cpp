@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,11 +100,6 @@ void frmAltMask::BuildControls()
         levels->addWidget(picPrintColour[i], row, 4);
         levels->addWidget(lblPrintLevel[i], row, 5);
         connect(txtLevel[i], &QLineEdit::textEdited, this, [this] { changed_ = true; });
-        connect(txtLevel[i], &QLineEdit::returnPressed, this, [this, i] {
-            (i + 1 < data::MaskLevelCount && txtLevel[i + 1]->isEnabled() ? static_cast<QWidget*>(txtLevel[i + 1])
-                                                                         : cmdOK)
-                ->setFocus(Qt::TabFocusReason);
-        });
         connect(chkActive[i], &QCheckBox::clicked, this, [this, i] { ActiveClicked(i); });
     }
     levels->addWidget(new QLabel(QStringLiteral(" Horizon  0"), this), data::MaskLevelCount + 1, 0, 1, 2);
@@ -123,10 +119,8 @@ void frmAltMask::BuildControls()
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {cmdNew, cmdSave, cmdDelete, cmdOK, cmdCancel}) {
-        button->setAutoDefault(false);
+    for (QPushButton* button : {cmdNew, cmdSave, cmdDelete, cmdOK, cmdCancel})
         buttons->addWidget(button);
-    }
 
     auto* right = new QVBoxLayout;
     right->addWidget(lblMaskName);
@@ -389,6 +383,15 @@ void frmAltMask::done(int result)
 bool frmAltMask::eventFilter(QObject* watched, QEvent* event)
 {
     for (int i = 0; i < data::MaskLevelCount; ++i) {
+        if (watched == txtLevel[i] && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // Enter moves up to the next level, from the last one open to OK.
+                const bool next = i + 1 < data::MaskLevelCount && txtLevel[i + 1]->isEnabled();
+                (next ? static_cast<QWidget*>(txtLevel[i + 1]) : cmdOK)->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
         if (watched == txtLevel[i] && event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason

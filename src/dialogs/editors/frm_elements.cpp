@@ -54,7 +54,6 @@ frmElements::frmElements(const QString& folder, const data::Preferences& working
     txtName->setMaxLength(ObjectNameWidth);
     cmdImport = new QPushButton(QStringLiteral("&Import Object"), this);
     cmdImport->setObjectName(QStringLiteral("cmdImport"));
-    cmdImport->setAutoDefault(false);
 
     auto* values = new QGridLayout;
     values->addWidget(new QLabel(QStringLiteral("Object Name"), this), 0, 0);

@@ -29,7 +29,6 @@ QPushButton* Button(QWidget* parent, const char* caption, const char* name)
 {
     auto* button = new QPushButton(QLatin1String(caption), parent);
     button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -67,7 +67,6 @@ frmPosition::frmPosition(const QString& folder, const data::Preferences& working
     txtName->setMaxLength(ObjectNameWidth);
     cmdImport = new QPushButton(QStringLiteral("&Import Object"), this);
     cmdImport->setObjectName(QStringLiteral("cmdImport"));
-    cmdImport->setAutoDefault(false);
 
     // The widths are those of the stored parts; a longer text would be cut when written.
     QGroupBox* ra = PartsFrame(this, QStringLiteral("Right Ascension"), {"Hour", "Min", "Sec"},

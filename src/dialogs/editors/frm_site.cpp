@@ -40,7 +40,6 @@ frmSite::frmSite(const QString& folder, const data::Preferences& working, data::
     txtName->setMaxLength(SiteNameWidth);
     cmdHorizon = new QPushButton(QStringLiteral("Custom &Horizon"), this);
     cmdHorizon->setObjectName(QStringLiteral("cmdHorizon"));
-    cmdHorizon->setAutoDefault(false);
 
     auto* boxes = new QGridLayout;
     boxes->addWidget(new QLabel(QStringLiteral("Site Name"), this), 0, 0);

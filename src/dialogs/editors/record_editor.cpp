@@ -54,9 +54,6 @@ void RecordEditor::BuildCommonControls(bool sorted, const QString& newCaption, c
     cmdCancel = Button(this, cancelCaption, "cmdCancel");
     cmdNew = Button(this, newCaption, "cmdNew");
     cmdDelete = Button(this, deleteCaption, "cmdDelete");
-    // Enter belongs to the boxes: it never presses a button that does not have the focus.
-    for (QPushButton* button : {cmdOK, cmdCancel, cmdNew, cmdDelete})
-        button->setAutoDefault(false);
     connect(lbxNames, &QListWidget::currentRowChanged, this, [this] { NameClicked(); });
     connect(lbxNames, &QListWidget::itemDoubleClicked, this, [this] { cmdOK->setFocus(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { OkClicked(); });
