@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -88,6 +89,8 @@ QLineEdit* RecordEditor::AddBox(QGridLayout* grid, int row, int column, const QS
     box->setObjectName(QLatin1String(name));
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+    // Room for a dozen digits: the values are numbers, and the window stays within the screen.
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('0'))) + 12);
     auto* label = new QLabel(caption, this);
     label->setBuddy(box);
     grid->addWidget(label, row, column);
@@ -124,6 +127,9 @@ void RecordEditor::FillNames(const QString& selectName, bool countBlanks)
         texts << lbxNames->item(row)->text();
     lbxNames->setCurrentRow(names.selected < 0 ? -1 : data::FindListIndex(texts, selectName));
     filling_ = false;
+    // Every name shows whole, also with a large font.
+    lbxNames->setMinimumWidth(lbxNames->sizeHintForColumn(0) + lbxNames->verticalScrollBar()->sizeHint().width()
+                              + 2 * lbxNames->frameWidth());
 }
 
 int RecordEditor::RowOfRecord(int number) const
