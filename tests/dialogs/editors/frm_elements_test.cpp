@@ -152,6 +152,37 @@ TEST_F(MovingEditorTest, OkShowsEveryRefusalOfTheStyle)
     EXPECT_DOUBLE_EQ(Stored(1).inclination, 162.5);
 }
 
+// Each value check of the minor-planet style, with the box's caption in its message.
+TEST_F(MovingEditorTest, EachValueCheckNamesItsBox)
+{
+    working.CurrentMoving = QStringLiteral("Vesta");
+    struct Case {
+        QLineEdit* frmElements::*box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&frmElements::txtMeanAnomaly, "361", "Mean Anomaly\nmust lie between 0 and 360 degrees"},
+        {&frmElements::txtArgumentOfPerihelion, "x", "Argument of Perihelion\nmust be a number"},
+        {&frmElements::txtAscendingNode, "-1", "Ascending Node\nmust lie between 0 and 360 degrees"},
+        {&frmElements::txtDistance, "0", "Semi-major Axis\nmust be positive"},
+        {&frmElements::txtAbsoluteMagnitude, "30", "Absolute Magnitude\nmust lie between -20 and 30"},
+        {&frmElements::txtMagnitudeConstant, "-1.5", "Magnitude Constant\nmust lie between -1 and 1"},
+        {&frmElements::txtYear, "yr", "       Years \nmust be a number"},
+    };
+    const QByteArray before = folder.read(QStringLiteral("ELEMENTS.DAT"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto editor = Open();
+        Type((*editor).*c.box, QLatin1String(c.typed));
+        TakeMessages();
+        Click(editor->cmdOK);
+        EXPECT_EQ(TakeMessages(), QStringList{QLatin1String(c.message)});
+        EXPECT_TRUE(editor->isVisible());
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("ELEMENTS.DAT")), before);
+}
+
 // Leaving a box checks it only while the object is changed.
 TEST_F(MovingEditorTest, ABoxIsCheckedOnLeavingOnlyWhileChanged)
 {

@@ -129,6 +129,42 @@ TEST_F(MeteorEditorTest, ARefusedBoxKeepsTheFocusAndOkStopsAtTheFirstRefusal)
     EXPECT_EQ(editor->txtName->text(), QStringLiteral("Perseids"));
 }
 
+// Each box's check, run at OK through the stream editor; the stream stays as it was.
+TEST_F(MeteorEditorTest, EachCheckShowsItsMessageAtOk)
+{
+    struct Case {
+        QLineEdit* frmMeteor::*box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&frmMeteor::txtSolarLongitude, "x", "  Longitude must be a number "},
+        {&frmMeteor::txtZhr, "1e7", "ZHR range 0 to 999999 exceeded "},
+        {&frmMeteor::txtRaHours, "25", "Hours range 0 to 24 exceeded "},
+        {&frmMeteor::txtRaMinutes, "m", "  RA minutes must be a number "},
+        {&frmMeteor::txtDeclination, "-91", "Declination range -90 to +90 exceeded "},
+        {&frmMeteor::txtDailyDec, "11", "Large declination motion is unlikely "},
+        {&frmMeteor::txtDaysBefore, "31", "Stream limit before, range 0 to 30 exceeded "},
+        {&frmMeteor::txtDaysAfter, "d", "  Stream limit after, must be a number of days"},
+        {&frmMeteor::txtMainSlope, "100", "Main slope, range 0 to 99 exceeded "},
+        {&frmMeteor::txtBackgroundZhr, "z", "  ZHR must be a number "},
+        {&frmMeteor::txtSlopeBefore, "-1", "Before slope, range 0 to 99 exceeded "},
+        {&frmMeteor::txtSlopeAfter, "s", "  After slope must be a number"},
+    };
+    const QByteArray before = folder.read(QStringLiteral("METEOR.DAT"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto editor = Open();
+        QLineEdit* box = (*editor).*c.box;
+        Type(box, QLatin1String(c.typed));
+        Click(editor->cmdOK);
+        EXPECT_EQ(TakeMessages(), QStringList{QLatin1String(c.message)});
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_TRUE(editor->isVisible());
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("METEOR.DAT")), before);
+}
+
 // Deleted streams stay in METEOR.DAT as blank records, however many there are.
 TEST_F(MeteorEditorTest, DeletedStreamsStayInTheFile)
 {
