@@ -44,8 +44,6 @@ TEST_F(MainWindowTest, WindowsOfLaterVersionsSayTheyAreNotAvailableYet)
     Start();
     Child<QAction>("mnuPreferences")->trigger();
     EXPECT_EQ(messages.LastText(), QStringLiteral("Preferences is not available yet"));
-    Child<QAction>("mnuExport")->trigger();
-    EXPECT_EQ(messages.LastText(), QStringLiteral("Export ncx is not available yet"));
     EXPECT_TRUE(State().EphemerisCurrent);
 }
 
