@@ -116,7 +116,7 @@ frmElements::frmElements(const QString& folder, const data::Preferences& working
                            txtDistance, txtAbsoluteMagnitude, txtMagnitudeConstant})
         boxes.push_back(box);
     SetValueBoxes(boxes, true);
-    connect(cmdImport, &QPushButton::clicked, this, [this] { ImportClicked(); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] { ImportRecords(ImportContext::Moving); });
     connect(txtName, &QLineEdit::editingFinished, this, [this] {
         const QString name = txtName->text().trimmed();
         if (changed_ && (name.isEmpty() || name == QLatin1String("none")) && !CancelFocused())
@@ -292,7 +292,3 @@ QString frmElements::CheckLeftBox(QLineEdit* box)
     return {};
 }
 
-void frmElements::ImportClicked()
-{
-    ui::ShowMessage(QStringLiteral("Import Object is not available yet"));
-}

@@ -51,7 +51,6 @@ private:
     void StartNewValues() override;
     void SetStyle(char style);
     void ShowDate(double julian);
-    void ImportClicked();
     QLineEdit* BoxOf(data::ElementsField field) const;
 
     data::DateEntryRules dateRules_;

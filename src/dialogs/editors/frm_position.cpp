@@ -97,7 +97,7 @@ frmPosition::frmPosition(const QString& folder, const data::Preferences& working
     SetValueBoxes({txtRaHours, txtRaMinutes, txtRaSeconds, txtDecDegrees, txtDecMinutes, txtDecSeconds, txtEquinox,
                    txtMagnitude},
                   true);
-    connect(cmdImport, &QPushButton::clicked, this, [this] { ImportClicked(); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] { ImportRecords(ImportContext::Fixed); });
 
     Open(working.CurrentFixed.trimmed().isEmpty() ? working.FIXED : working.CurrentFixed);
 }
@@ -220,7 +220,3 @@ void frmPosition::StartNewValues()
     txtEquinox->setText(QString::number(data::NewObjectEquinox));
 }
 
-void frmPosition::ImportClicked()
-{
-    ui::ShowMessage(QStringLiteral("Import Object is not available yet"));
-}

@@ -36,7 +36,6 @@ private:
     QString SelectFirstMessage(QLineEdit* box) const override;
     void NameListTaken() override;
     void StartNewValues() override;
-    void ImportClicked();
     QLineEdit* BoxOf(data::FixedObjectField field) const;
 
     data::FixedObject accepted_; // the record that the last check passed

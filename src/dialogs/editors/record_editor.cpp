@@ -1,7 +1,9 @@
 #include "dialogs/editors/record_editor.h"
 
+#include "dialogs/import_export/frm_import.h"
 #include "ui/centre_on_screen.h"
 #include "ui/message_box.h"
+#include "ui/modal_window.h"
 #include "ui/text_prompt.h"
 
 #include <QApplication>
@@ -266,6 +268,22 @@ void RecordEditor::StartNewRecord(const QString& name)
     cmdDelete->setEnabled(true);
     SelectionShown(true);
     FocusLater(valueBoxes_.front());
+}
+
+void RecordEditor::ImportRecords(ImportContext context)
+{
+    // The import may compact the file: the shown record is written or let go first.
+    if (!LeaveShownRecord(true))
+        return;
+    frmImport import(context, folder_, working_, this);
+    ui::ExecModal(import);
+    const QString last = import.LastRecordName().trimmed();
+    recordCount_ = CountRecords();
+    FillNames(last.isEmpty() ? PreferredName() : last, false);
+    if (lbxNames->currentRow() >= 0)
+        ShowRecord(lbxNames->currentItem()->data(RecordNumberRole).toInt());
+    else
+        ShowNothing();
 }
 
 void RecordEditor::DeleteClicked()

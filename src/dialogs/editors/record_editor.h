@@ -6,6 +6,7 @@
 #include "data/preferences.h"
 #include "data/record_list.h"
 #include "data/safe_file_write.h"
+#include "dialogs/import_export/import_context.h"
 
 #include <QDialog>
 #include <QString>
@@ -99,6 +100,9 @@ protected:
     // Fills the list and shows the first name (nothing selected when it is absent).
     void Open(const QString& firstName);
 
+    // "&Import Object": the import dialog in the editor's context, then the list filled again with
+    // the last record imported shown (the preferred name when the import names none).
+    void ImportRecords(ImportContext context);
     // Checks the shown record and writes it when it was changed; false leaves it in the window.
     bool CheckAndWrite();
     // Asks before unsaved changes are lost; true when there are none or the user agrees.

@@ -2,6 +2,7 @@
 // checks of the position parts, and when a change is written.
 #include "data/positions_file.h"
 #include "dialogs/editors/frm_position.h"
+#include "dialogs/import_export/frm_import.h"
 #include "support/editor_answers.h"
 
 #include <QLineEdit>
@@ -128,6 +129,23 @@ TEST_F(FixedEditorTest, TheListTakingTheFocusWritesTheChangeOrHoldsABadOne)
                                           "      Please correct it or use Delete Object.  "});
     EXPECT_EQ(editor->txtName->text(), QStringLiteral("M31"));
     EXPECT_EQ(Stored(3).raHours, QStringLiteral("0"));
+}
+
+// "&Import Object" opens the import dialog for fixed objects and lists what it brought in; the
+// change shown is written first.
+TEST_F(FixedEditorTest, ImportObjectListsWhatTheImportWrote)
+{
+    auto editor = Open();
+    Type(editor->txtMagnitude, QStringLiteral("1.7"));
+    otherDialogs = [this](QDialog& shown) {
+        EXPECT_NE(dynamic_cast<frmImport*>(&shown), nullptr);
+        EXPECT_FLOAT_EQ(Stored(2).magnitude, 1.7f);
+        data::WriteFixedObject(folder.path(), {"Vega", "18", "36", "56", "38", "47", "1", 2000, 0.03f}, 4);
+        return int(QDialog::Rejected);
+    };
+    Click(editor->cmdImport);
+    EXPECT_EQ(Entries(editor->lbxNames), (QStringList{"M31", "Orion nebula", "Pleiades", "Vega"}));
+    EXPECT_EQ(editor->txtName->text(), QStringLiteral("Pleiades"));
 }
 
 // Deleting the preferred object leaves nothing chosen; then delete and the boxes say so.
