@@ -4,11 +4,13 @@
 #include "data/elements_file.h"
 #include "dialogs/editors/frm_alt_mask.h"
 #include "dialogs/editors/frm_elements.h"
+#include "dialogs/editors/frm_obj_list.h"
 #include "dialogs/editors/frm_position.h"
 #include "dialogs/editors/frm_site.h"
 #include "main_window_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +145,31 @@ TEST_F(EditMenuTest, AMovingObjectChosenInTheEditorBecomesTheGraphType)
     EXPECT_EQ(State().Type, graph::GraphType::Moving);
     EXPECT_EQ(State().Moving.name, "Encke");
     EXPECT_TRUE(State().EphemerisCurrent);
+}
+
+// A list chosen in the list editor is the list of the next graph; Cancel leaves the type alone.
+TEST_F(EditMenuTest, AListChosenInTheEditorBecomesTheGraphType)
+{
+    folder.write(QStringLiteral("LIST.DAT"), "\"PLANETS,P:Mars,P:Venus\"\r\n\"Bright,P:Jupiter\"\r\n");
+    Start();
+    OnEditor([](QDialog& dialog) { return dynamic_cast<frmObjList&>(dialog).result(); });
+    Child<QAction>("mnuLists")->trigger();
+    Settle();
+    EXPECT_EQ(State().Type, graph::GraphType::Moon);
+
+    OnEditor([](QDialog& dialog) {
+        auto& editor = dynamic_cast<frmObjList&>(dialog);
+        const int bright = editor.cboListNames->findText(QStringLiteral("Bright"));
+        editor.cboListNames->setCurrentIndex(bright);
+        emit editor.cboListNames->activated(bright);
+        editor.cmdOK->click();
+        return editor.result();
+    });
+    Child<QAction>("mnuLists")->trigger();
+    Settle();
+    EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentList, QStringLiteral("Bright"));
+    EXPECT_EQ(State().Type, graph::GraphType::List);
+    EXPECT_EQ(Child<QComboBox>("cboWhat")->currentText(), QStringLiteral("Bright"));
 }
 
 // The mask button opens the mask editor and shows the mask chosen in it.
