@@ -308,7 +308,9 @@ void frmAltMask::MaskClicked()
         return;
     const QString name = item->text();
     if (!SaveChanged()) {
+        // The refused mask stays shown, its change still pending.
         ShowMask(mask_, recordNumber_);
+        changed_ = true;
         return;
     }
     if (record == 0)

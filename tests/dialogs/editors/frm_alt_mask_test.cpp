@@ -156,6 +156,12 @@ TEST_F(MaskEditorTest, OkWithLevelsOutOfSequenceLeavesHazeInUse)
     Type(editor->txtLevel[1], QStringLiteral("10"));
     Click(editor->cmdSave);
     EXPECT_EQ(TakeMessages(), QStringList{"Altitude for level 2 out of sequence"});
+    // Another mask is shown only once the levels can be saved.
+    for (int i = 0; i < 2; ++i) {
+        ClickEntry(editor->lbxMasks, QStringLiteral("Haze"));
+        EXPECT_EQ(TakeMessages(), QStringList{"Altitude for level 2 out of sequence"});
+        EXPECT_EQ(editor->lblMaskName->text(), QStringLiteral("Trees"));
+    }
     Click(editor->cmdOK);
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     EXPECT_EQ(working.CurrentMask, QStringLiteral("Haze"));
