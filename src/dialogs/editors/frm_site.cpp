@@ -1,6 +1,7 @@
 #include "dialogs/editors/frm_site.h"
 
 #include "data/sites_file.h"
+#include "dialogs/frm_horizon.h"
 #include "ui/message_box.h"
 
 #include <QGridLayout>
@@ -160,7 +161,8 @@ void frmSite::ValueEdited(QLineEdit* box)
         hoursTyped_ = true;
 }
 
+// The skyline is kept under the site's name, so that it also serves a site not written yet.
 void frmSite::OpenHorizon()
 {
-    ui::ShowMessage(QStringLiteral("Custom Horizon is not available yet"));
+    OpenSkylineEditor(txtName->text().trimmed(), Working(), this);
 }

@@ -4,6 +4,7 @@
 #include "dialogs/editors/frm_site.h"
 #include "support/editor_answers.h"
 #include "support/site_at.h"
+#include "ui/program_folder.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -218,6 +219,17 @@ TEST_F(SiteEditorTest, TwelveDeletedRecordsAreDroppedWhenTheWindowCloses)
         data::WriteSite(folder.path(), SiteAt("", 10, 10, -1), 4 + i);
     Open()->reject();
     EXPECT_EQ(data::SiteCount(folder.path()), 13);
+}
+
+// "Custom &Horizon" opens the horizon view of the site named in the window, to edit its skyline.
+TEST_F(SiteEditorTest, CustomHorizonOpensTheSkylineOfTheSiteShown)
+{
+    ui::ProgramFolderOverride programFolder(folder.path());
+    auto editor = Open(QStringLiteral("Oslo"));
+    Click(editor->cmdHorizon);
+    ASSERT_EQ(modals.Dialogs().size(), 1u);
+    EXPECT_EQ(modals.Dialogs()[0].objectName, QStringLiteral("frmHorizon"));
+    EXPECT_TRUE(modals.Dialogs()[0].title.contains(QStringLiteral("Oslo")));
 }
 
 // A write that fails is reported and the edit stays in the window for another try.
