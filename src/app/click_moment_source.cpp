@@ -1,8 +1,7 @@
 #include "app/click_moment_source.h"
 
 #include "astro/planet_tables.h"
-
-#include <memory>
+#include "sky/moment/list_moment_source.h"
 
 namespace app {
 
@@ -23,40 +22,6 @@ std::optional<sky::MomentSubject> SubjectOf(graph::GraphType type)
     case GraphType::List: return MomentSubject::List;
     default: return std::nullopt;
     }
-}
-
-// An entry of the list as a source of its own, so that it is placed as its single-object graph
-// places its object.
-sky::ListMomentEntry ListEntrySource(const sky::MomentSource& list, const calendar::ListTable& table, int entry)
-{
-    const calendar::ListObject& object = table.Objects[static_cast<std::size_t>(entry)];
-    auto source = std::make_shared<sky::MomentSource>(list);
-    source->listEntries.clear();
-    source->objectName = calendar::EntryName(table, entry);
-    source->rangeMiddle = list.rangeMiddle;
-    switch (object.kind) {
-    case calendar::ListObjectKind::Fixed:
-        source->subject = sky::MomentSubject::Fixed;
-        source->fixedMagnitude = object.Magnitude1;
-        break;
-    case calendar::ListObjectKind::Planet:
-        source->subject = sky::MomentSubject::Planet;
-        source->planet = object.planet;
-        break;
-    case calendar::ListObjectKind::Moving:
-        source->subject = sky::MomentSubject::Moving;
-        source->movingStyle = object.elements.style;
-        source->absoluteMagnitude = object.elements.absoluteMagnitude;
-        source->magnitudeConstant = object.elements.magnitudeConstant;
-        break;
-    case calendar::ListObjectKind::Meteor:
-        source->subject = sky::MomentSubject::MeteorStream;
-        source->stream = object.stream;
-        break;
-    case calendar::ListObjectKind::None:
-        return {false, source};
-    }
-    return {true, source};
 }
 
 } // namespace
@@ -100,11 +65,7 @@ std::optional<sky::MomentSource> ClickMomentSource(const graph::GraphState& stat
         source.stream = state.Meteor;
         break;
     case sky::MomentSubject::List:
-        // The list's objects stand at the list date: a fixed object's place is of that date.
-        source.daily = &state.List.Ephemeris;
-        source.rangeMiddle = state.GraphStart;
-        for (int entry = 0; entry < state.List.Count(); ++entry)
-            source.listEntries.push_back(ListEntrySource(source, state.List, entry));
+        sky::ChooseListSource(source, state.List, state.GraphStart);
         break;
     case sky::MomentSubject::AllPlanets:
         source.planetShown = {data::IsOn(preferences.DisplayMercury), data::IsOn(preferences.DisplayVenus),

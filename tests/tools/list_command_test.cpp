@@ -119,3 +119,26 @@ TEST(ListCommand, RenderDrawsOneRowOfFifteenPixelsPerEntry)
 }
 
 } // namespace
+
+namespace {
+
+// altaz --list: the Sun, the Moon and every entry with positions, each as altaz --object gives it.
+TEST(ListCommand, AltazOfAListGivesEachEntryAsTheObjectAlone)
+{
+    const std::vector<std::string> moment =
+        With({"altaz", "--moment", "2025-01-16T23:00Z", "--program-folder", NOCTIGRAM_PROGRAM_DIR}, London);
+    const batchtest::BatchOutput list = RunBatchCommand(With(moment, {"--list", "PLANETS"}));
+    ASSERT_EQ(list.status, 0) << list.err;
+    const std::vector<std::string> rows = Lines(list.out);
+    ASSERT_EQ(rows.size(), 1u + 2 + 7);
+    for (std::size_t i = 3; i < rows.size(); ++i) {
+        const std::string name = rows[i].substr(0, rows[i].find(','));
+        const batchtest::BatchOutput alone = RunBatchCommand(With(moment, {"--object", name}));
+        ASSERT_EQ(alone.status, 0) << alone.err;
+        EXPECT_EQ(Lines(alone.out).back(), rows[i]);
+    }
+    const batchtest::BatchOutput both = RunBatchCommand(With(moment, {"--list", "PLANETS", "--object", "Mars"}));
+    EXPECT_NE(both.status, 0);
+}
+
+} // namespace

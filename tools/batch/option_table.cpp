@@ -147,7 +147,7 @@ const std::vector<CommandSpec>& BatchCommands()
         {"world-status", "a point's daylight class and the Sun's and Moon's texts and altitudes at a moment",
          With({{"moment", true}}, SiteOptions), true},
         {"altaz", "the altitude and azimuth window's rows of the Sun, the Moon and the object at a moment",
-         With({{"moment", true}, {"object"}}, SiteOptions), true},
+         With({{"moment", true}, {"object"}, {"list"}}, SiteOptions), true},
         {"list", "the single-night object list's rows in their sorted order with each object's rise, transit and set",
          With({{"list"}, {"date", true}, {"order"}, {"day-mode"}}, SiteOptions), true},
         {"import", "reads a text file by an import format into the program folder's files, as the import dialog does",

@@ -3,9 +3,13 @@
 #include "astro/calendar.h"
 #include "astro/constants.h"
 #include "astro/daily_run.h"
+#include "batch/drawing/list_options.h"
+#include "batch/drawing/rendered_graph.h"
 #include "batch/object_option.h"
 #include "batch/site_options.h"
+#include "calendar/list/list_run.h"
 #include "graph/layout/pointer_moment.h"
+#include "sky/moment/list_moment_source.h"
 #include "sky/moment/moment_source.h"
 
 #include <cmath>
@@ -85,6 +89,30 @@ void ChooseObject(sky::MomentSource& source, const BatchObject& object, const st
     }
 }
 
+// --list NAME: every entry of the list at the moment, from the list run of the moment's UT date.
+sky::SkyMoment ListMoment(const Arguments& args, const CommandContext& context, double moment, const BatchSite& site)
+{
+    if (args.Has("object"))
+        throw UsageError("--object and --list exclude each other");
+    const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
+    calendar::ListTable table;
+    LoadListOption(args, folder, ReadSettings(folder.toStdString()), table, context.err);
+    const double listDate = std::floor(moment - 0.5) + 0.5;
+    calendar::RunListTable(table, listDate);
+
+    sky::MomentSource source;
+    source.siteName = QString::fromStdString(args.OptionalText("site").value_or(""));
+    source.latitudeDeg = site.latitudeDeg;
+    source.westLongitudeDeg = site.westLongitudeDeg;
+    source.hoursFromUt = site.hoursFromUt;
+    sky::ChooseListSource(source, table, listDate);
+    // The moment as a click on the first entry with positions makes it; every entry is listed.
+    for (int entry = 0; entry < table.Count(); ++entry)
+        if (const std::optional<sky::SkyMoment> sky = sky::MomentAt(source, moment, 3 * entry + 1))
+            return *sky;
+    throw UsageError("no positions for the moment: no entry of the list was found in its file");
+}
+
 } // namespace
 
 sky::SkyMoment BatchSkyMoment(const Arguments& args, const CommandContext& context)
@@ -92,6 +120,8 @@ sky::SkyMoment BatchSkyMoment(const Arguments& args, const CommandContext& conte
     const std::string& executableFolder = context.executableFolder;
     const double moment = ParseMoment(args.Text("moment"));
     const BatchSite site = ReadSite(args, executableFolder);
+    if (args.Has("list"))
+        return ListMoment(args, context, moment, site);
     const std::string objectText = args.OptionalText("object").value_or("Moon");
     const BatchObject object = ParseObjectOption(objectText, ProgramFolderOf(args, context));
 
