@@ -7,6 +7,7 @@
 #include "data/sites_file.h"
 #include "dialogs/import_export/record_chooser.h"
 #include "ui/message_box.h"
+#include "ui/named_control.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,16 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
+using ui::Named;
 
 QString ExportPath(const QString& folder, const QString& fileName)
 {

@@ -9,6 +9,7 @@
 #include "dialogs/import_export/frm_new_format.h"
 #include "dialogs/import_export/record_chooser.h"
 #include "ui/message_box.h"
+#include "ui/named_control.h"
 #include "ui/modal_window.h"
 
 #include <QDir>
@@ -28,15 +29,10 @@
 
 namespace {
 
+using ui::Named;
+
 // Files above this size are listed inside a progress window; smaller ones are read at once.
 constexpr qint64 ProgressWindowBytes = 4 << 20;
-
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 std::vector<data::NamedRecord> ByLine(std::vector<data::ListedRecord> listed)
 {

@@ -4,6 +4,7 @@
 #include "data/import/formats_file.h"
 #include "data/import/import_vocabulary.h"
 #include "ui/message_box.h"
+#include "ui/named_control.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,15 +20,10 @@
 
 namespace {
 
+using ui::Named;
+
 constexpr int ColumnsPerBlock = 10;
 constexpr int LargestHeaderLines = 9999; // as FORMATS.DAT accepts on load
-
-template <typename T>
-T* Named(T* widget, const QString& name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLineEdit* TemplateBox(QWidget* parent, const char* name)
 {
