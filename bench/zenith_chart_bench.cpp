@@ -1,12 +1,15 @@
 // The zenith chart of a new moment: the date and horizon stages of the sky tables built from the
 // shipped SKY.DAT, then every layer drawn at 800 x 800 (all grids, stars to the naked-eye limit,
 // names, constellations, Milky Way and zodiacal light on a dark night). Goal: under 40 ms.
+// The horizon view's panorama of the same moment at 1200 x 387, every layer it has. Goal: under 40 ms.
 #include <benchmark/benchmark.h>
 
 #include "astro/calendar.h"
 #include "data/preferences.h"
 #include "sky/data/sky_data_file.h"
 #include "sky/data/sky_stages.h"
+#include "sky/horizon/horizon_view.h"
+#include "sky/horizon/paint_horizon.h"
 #include "sky/zenith/paint_sky.h"
 #include "sky/zenith/zenith_setup.h"
 #include "ui/image_surface.h"
@@ -83,5 +86,34 @@ void NewMomentEveryLayer(benchmark::State& state)
     state.counters["stars"] = double(tables.Stars.Catalogue.size());
 }
 BENCHMARK(NewMomentEveryLayer)->Unit(benchmark::kMillisecond);
+
+void NewMomentHorizonView(benchmark::State& state)
+{
+    constexpr int Width = 1200, Height = 387;
+    EnsureApplication();
+    data::Preferences preferences;
+    data::ResetPreferences(preferences);
+    const sky::SkyMoment moment = DarkNight();
+    sky::SkyTables tables;
+    if (!sky::LoadSkyData(tables, QStringLiteral(NOCTIGRAM_SOURCE_DIR "/programfolder")) || tables.Stars.Catalogue.empty()) {
+        state.SkipWithError("programfolder/SKY.DAT is missing or holds no stars");
+        return;
+    }
+    sky::HorizonView view;
+    sky::ZenithChart& chart = view.sky;
+    chart.moment = &moment;
+    chart.tables = &tables;
+    sky::LoadZenithSettings(chart, preferences, false);
+    chart.skyColours = sky::SkyColoursFrom(preferences, true);
+    EveryLayer(chart);
+    ui::ImageSurface surface(QSize(Width, Height));
+    for (auto _ : state) {
+        sky::InvalidateSkyDates(tables);
+        sky::PrepareHorizonView(view);
+        sky::SizeHorizonView(view, Width, Height, 12000, surface.DpiX());
+        sky::PaintHorizonView(surface, view);
+    }
+}
+BENCHMARK(NewMomentHorizonView)->Unit(benchmark::kMillisecond);
 
 } // namespace
