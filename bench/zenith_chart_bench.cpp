@@ -58,23 +58,33 @@ void EveryLayer(sky::ZenithChart& chart)
         chart.customHorizon[azimuth] = 8;
 }
 
-void NewMomentEveryLayer(benchmark::State& state)
+// The chart of the dark night with every layer on, drawing from `tables` read from the shipped
+// SKY.DAT; false (and the benchmark skipped) when that file holds no stars.
+bool SetUpDarkNight(benchmark::State& state, sky::ZenithChart& chart, const sky::SkyMoment& moment,
+                    sky::SkyTables& tables)
 {
     EnsureApplication();
     data::Preferences preferences;
     data::ResetPreferences(preferences);
-    const sky::SkyMoment moment = DarkNight();
-    sky::SkyTables tables;
     if (!sky::LoadSkyData(tables, QStringLiteral(NOCTIGRAM_SOURCE_DIR "/programfolder")) || tables.Stars.Catalogue.empty()) {
         state.SkipWithError("programfolder/SKY.DAT is missing or holds no stars");
-        return;
+        return false;
     }
-    sky::ZenithChart chart;
     chart.moment = &moment;
     chart.tables = &tables;
     sky::LoadZenithSettings(chart, preferences, false);
     chart.skyColours = sky::SkyColoursFrom(preferences, true);
     EveryLayer(chart);
+    return true;
+}
+
+void NewMomentEveryLayer(benchmark::State& state)
+{
+    const sky::SkyMoment moment = DarkNight();
+    sky::SkyTables tables;
+    sky::ZenithChart chart;
+    if (!SetUpDarkNight(state, chart, moment, tables))
+        return;
     ui::ImageSurface surface(QSize(ChartPixels, ChartPixels));
     for (auto _ : state) {
         // A click: a moment more than 1000 days from the last, so the date stages are built again.
@@ -90,22 +100,11 @@ BENCHMARK(NewMomentEveryLayer)->Unit(benchmark::kMillisecond);
 void NewMomentHorizonView(benchmark::State& state)
 {
     constexpr int Width = 1200, Height = 387;
-    EnsureApplication();
-    data::Preferences preferences;
-    data::ResetPreferences(preferences);
     const sky::SkyMoment moment = DarkNight();
     sky::SkyTables tables;
-    if (!sky::LoadSkyData(tables, QStringLiteral(NOCTIGRAM_SOURCE_DIR "/programfolder")) || tables.Stars.Catalogue.empty()) {
-        state.SkipWithError("programfolder/SKY.DAT is missing or holds no stars");
-        return;
-    }
     sky::HorizonView view;
-    sky::ZenithChart& chart = view.sky;
-    chart.moment = &moment;
-    chart.tables = &tables;
-    sky::LoadZenithSettings(chart, preferences, false);
-    chart.skyColours = sky::SkyColoursFrom(preferences, true);
-    EveryLayer(chart);
+    if (!SetUpDarkNight(state, view.sky, moment, tables))
+        return;
     ui::ImageSurface surface(QSize(Width, Height));
     for (auto _ : state) {
         sky::InvalidateSkyDates(tables);

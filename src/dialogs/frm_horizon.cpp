@@ -11,6 +11,7 @@
 #include "ui/modal_window.h"
 #include "ui/picture_area.h"
 #include "ui/program_folder.h"
+#include "ui/typed_number.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -346,16 +347,9 @@ void frmHorizon::SetOrientation(int orientation)
 
 void frmHorizon::CompassTyped()
 {
-    bool ok = false;
-    const double typed = txtCompass->text().trimmed().toDouble(&ok);
-    if (!ok || typed < updCompass->minimum() || typed > updCompass->maximum()) {
-        txtCompass->setFocus();
-        txtCompass->selectAll();
-        return;
-    }
-    const int orientation = int(std::trunc(typed));
-    if (orientation != view_.orientation)
-        SetOrientation(orientation);
+    const std::optional<double> typed = ui::TypedNumberWithin(*txtCompass, updCompass->minimum(), updCompass->maximum());
+    if (typed && int(std::trunc(*typed)) != view_.orientation)
+        SetOrientation(int(std::trunc(*typed)));
 }
 
 void frmHorizon::PressToggle(Button button)

@@ -9,6 +9,7 @@
 #include "sky/zenith/zenith_toggles.h"
 #include "ui/modal_window.h"
 #include "ui/picture_area.h"
+#include "ui/typed_number.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -339,32 +340,19 @@ void frmZenith::PressCompass(int half)
 
 void frmZenith::ZoomTyped()
 {
-    bool ok = false;
-    const double zoom = txtZoom->text().trimmed().toDouble(&ok);
-    if (!ok || zoom < sky::SmallestZoom || zoom > sky::LargestZoom) {
-        txtZoom->setFocus();
-        txtZoom->selectAll();
+    const std::optional<double> zoom = ui::TypedNumberWithin(*txtZoom, sky::SmallestZoom, sky::LargestZoom);
+    if (!zoom || *zoom == chart_.view.zoom)
         return;
-    }
-    if (zoom == chart_.view.zoom)
-        return;
-    sky::ZoomBy(chart_.view, zoom - chart_.view.zoom);
+    sky::ZoomBy(chart_.view, *zoom - chart_.view.zoom);
     ViewChanged();
 }
 
 void frmZenith::CompassTyped()
 {
-    bool ok = false;
-    const double typed = txtCompass->text().trimmed().toDouble(&ok);
-    if (!ok || typed < updCompass->minimum() || typed > updCompass->maximum()) {
-        txtCompass->setFocus();
-        txtCompass->selectAll();
+    const std::optional<double> typed = ui::TypedNumberWithin(*txtCompass, updCompass->minimum(), updCompass->maximum());
+    if (!typed || int(std::trunc(*typed)) == chart_.view.orientation)
         return;
-    }
-    const int orientation = int(std::trunc(typed));
-    if (orientation == chart_.view.orientation)
-        return;
-    chart_.view.orientation = orientation;
+    chart_.view.orientation = int(std::trunc(*typed));
     ViewChanged();
 }
 

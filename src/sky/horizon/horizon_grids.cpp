@@ -131,6 +131,20 @@ FamilyPlace PlaceOf(const HorizonView& view, HorizontalPlace (*toHorizon)(const 
     };
 }
 
+// The ecliptic and the galactic equator: a point every degree of longitude, a tick every 10, a label
+// every 30.
+GreatCircle DegreeCircle(const HorizonView& view, const QColor& colour,
+                         HorizontalPlace (*toHorizon)(const SkyFrame&, double, double), const QString& south,
+                         const QString& north)
+{
+    GreatCircle circle;
+    circle.colour = colour;
+    circle.place = PlaceOf(view, toHorizon);
+    circle.southPole = south;
+    circle.northPole = north;
+    return circle;
+}
+
 } // namespace
 
 void DrawAzimuthLines(ui::Surface& surface, const HorizonView& view)
@@ -177,22 +191,16 @@ void DrawEquator(ui::Surface& surface, const HorizonView& view)
 
 void DrawEcliptic(ui::Surface& surface, const HorizonView& view)
 {
-    GreatCircle circle;
-    circle.colour = view.sky.colours.ecliptic;
-    circle.place = PlaceOf(view, HorizontalOfEcliptic);
-    circle.southPole = QStringLiteral("SEP");
-    circle.northPole = QStringLiteral("NEP");
-    DrawGreatCircle(surface, view, circle);
+    DrawGreatCircle(surface, view,
+                    DegreeCircle(view, view.sky.colours.ecliptic, HorizontalOfEcliptic, QStringLiteral("SEP"),
+                                 QStringLiteral("NEP")));
 }
 
 void DrawGalactic(ui::Surface& surface, const HorizonView& view)
 {
-    GreatCircle circle;
-    circle.colour = view.sky.colours.galactic;
-    circle.place = PlaceOf(view, HorizontalOfGalactic);
-    circle.southPole = QStringLiteral("SGP");
-    circle.northPole = QStringLiteral("NGP");
-    DrawGreatCircle(surface, view, circle);
+    DrawGreatCircle(surface, view,
+                    DegreeCircle(view, view.sky.colours.galactic, HorizontalOfGalactic, QStringLiteral("SGP"),
+                                 QStringLiteral("NGP")));
 }
 
 void PlotLegend(ui::Surface& surface, const HorizonView& view)

@@ -3,10 +3,9 @@
 #include "batch/drawing/batch_moment.h"
 #include "batch/drawing/image_file.h"
 #include "batch/drawing/rendered_graph.h"
-#include "data/horizon_file.h"
+#include "batch/drawing/zenith_command.h"
 #include "sky/horizon/horizon_view.h"
 #include "sky/horizon/paint_horizon.h"
-#include "sky/zenith/zenith_setup.h"
 #include "ui/image_surface.h"
 
 #include <cmath>
@@ -35,17 +34,9 @@ void RenderHorizon(const Arguments& args, const CommandContext& context, const s
     const data::Preferences preferences = ReadSettings(folder.toStdString());
 
     sky::HorizonView view;
-    sky::ZenithChart& chart = view.sky;
-    chart.moment = &moment;
-    chart.skyDataFolder = folder;
-    sky::LoadZenithSettings(chart, preferences, false);
-    // --grid presses the window's "Grids" button.
-    chart.options.HORIZONGRIDSON = chart.options.HORIZONGRIDSON || args.Has("grid");
-    chart.skyColours = sky::SkyColoursFrom(preferences, args.Has("dusk"));
-    if (const auto horizon = data::LoadHorizon(folder, moment.siteName.trimmed()))
-        chart.customHorizon = *horizon;
+    SetUpSkyChart(view.sky, moment, folder, preferences, args);
     sky::SetOrientation(view, args.Has("orientation") ? args.WholeNumber("orientation", 0, 359)
-                                                      : chart.options.PRIMEDIRECTION);
+                                                      : view.sky.options.PRIMEDIRECTION);
     ui::ImageSurface surface(QSize(width, height));
     sky::PrepareHorizonView(view);
     const double dpi = surface.DpiX();

@@ -18,6 +18,19 @@ constexpr int LargestSize = 8192;
 
 } // namespace
 
+void SetUpSkyChart(sky::ZenithChart& chart, const sky::SkyMoment& moment, const QString& folder,
+                   const data::Preferences& preferences, const Arguments& args)
+{
+    chart.moment = &moment;
+    chart.skyDataFolder = folder;
+    sky::LoadZenithSettings(chart, preferences, false);
+    // --grid presses the window's "Grids" button.
+    chart.options.HORIZONGRIDSON = chart.options.HORIZONGRIDSON || args.Has("grid");
+    chart.skyColours = sky::SkyColoursFrom(preferences, args.Has("dusk"));
+    if (const auto horizon = data::LoadHorizon(folder, moment.siteName.trimmed()))
+        chart.customHorizon = *horizon;
+}
+
 void RenderZenith(const Arguments& args, const CommandContext& context, const std::string& path)
 {
     if (args.OptionalText("view") != "zenith")
@@ -28,14 +41,7 @@ void RenderZenith(const Arguments& args, const CommandContext& context, const st
     const data::Preferences preferences = ReadSettings(folder.toStdString());
 
     sky::ZenithChart chart;
-    chart.moment = &moment;
-    chart.skyDataFolder = folder;
-    sky::LoadZenithSettings(chart, preferences, false);
-    // --grid presses the window's "Grids" button.
-    chart.options.HORIZONGRIDSON = chart.options.HORIZONGRIDSON || args.Has("grid");
-    chart.skyColours = sky::SkyColoursFrom(preferences, args.Has("dusk"));
-    if (const auto horizon = data::LoadHorizon(folder, moment.siteName.trimmed()))
-        chart.customHorizon = *horizon;
+    SetUpSkyChart(chart, moment, folder, preferences, args);
     ui::ImageSurface surface(QSize(size, size));
     sky::PrepareZenithChart(chart);
     sky::SizeZenithChart(chart, size, size, surface.DpiY());
