@@ -50,6 +50,22 @@ TEST(BatchPrint, OnePageAtTheFactorAsked)
     EXPECT_TRUE(testsupport::PdfText(pdf).contains(QStringLiteral("Night when Sun below -18 degrees")));
 }
 
+// The single-night list prints with the options that render takes for it: its rows and names.
+TEST(BatchPrint, TheListWithItsOptions)
+{
+    SKIP_WITHOUT_PDF_TOOLS();
+    testsupport::TempFolder folder;
+    const std::string out = folder.file("list.pdf").toStdString();
+    const BatchOutput result =
+        RunBatchCommand({"print", "--type", "List", "--list", "PLANETS", "--date", "2025-07-16", "--order", "Dec",
+                         "--out", out, "--lat", "51.48", "--west-longitude", "0", "--program-folder",
+                         NOCTIGRAM_PROGRAM_DIR});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const QString text = testsupport::PdfText(QString::fromStdString(out));
+    for (const char* planet : {"Mercury", "Jupiter", "Neptune"})
+        EXPECT_TRUE(text.contains(QLatin1String(planet))) << planet << " in: " << text.toStdString();
+}
+
 // --left and --top move the frame's corner that far in from the page's corner.
 TEST(BatchPrint, LeftAndTopPlaceTheFrame)
 {
