@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,9 @@ protected:
                 horizon->ButtonOf(frmHorizon::Coordinates)->click();
             }
             if (auto* altaz = qobject_cast<frmAltaz*>(&dialog)) {
+                // Its "Horizon" opens the view; the grid is filled again when it closes.
+                if (std::exchange(openHorizonFromTable, false))
+                    altaz->findChild<QPushButton*>(QStringLiteral("cmdHorizon"))->click();
                 rows.clear();
                 for (int r = 0; r < altaz->RowCount(); ++r)
                     rows.push_back(altaz->RowTexts(r));
@@ -104,6 +108,7 @@ protected:
 
     bool openCoordinatesFromWorld = true;
     std::function<void(frmHorizon&)> drawSkyline; // what the user does in the horizon view first
+    bool openHorizonFromTable = false;
     std::vector<QString> opened;
     std::vector<QStringList> rows;
     QString caption;
@@ -215,6 +220,35 @@ TEST_F(ClickViewTest, ASkylineDrawnInTheHorizonViewObscuresTheObjectInTheTable)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2][4], QStringLiteral("Obscured"));
     EXPECT_EQ(opened.back(), QStringLiteral("frmAltaz"));
+}
+
+TEST_F(ClickViewTest, TheTableReadsTheSkylineAgainAfterTheHorizonView)
+{
+    WriteFixedObjects();
+    WriteSettings({{"CLICKONGRAPH", "AltAz"}, {"CLICKCOORDS", "AltAz"}});
+    Start();
+    Choose("cboType", QStringLiteral("Fixed"));
+    Choose("cboWhat", QStringLiteral("Orion nebula"));
+    Draw(QStringLiteral("Fixed"), QStringLiteral("London"), QDate(2026, 1, 1), QDate(2026, 2, 28));
+    const QPointF click = PointOf(JulianOf(QDate(2026, 1, 20)) + 22.0 / 24);
+    Pointer(click, true);
+    ASSERT_EQ(rows.size(), 3u);
+    const double altitude = rows[2][1].toDouble();
+    const double azimuth = rows[2][2].toDouble();
+    drawSkyline = [&](frmHorizon& view) {
+        EXPECT_FALSE(view.ButtonOf(frmHorizon::Coordinates)->isEnabled()) << "opened from the table";
+        view.ButtonOf(frmHorizon::Edit)->click();
+        const double x = sky::HorizonX(azimuth, view.View().orientation);
+        view.PicturePressed(x - 3, altitude + 5);
+        view.PictureMoved(Qt::LeftButton, x + 3, altitude + 5);
+        view.PictureReleased(x + 3, altitude + 5);
+    };
+    openHorizonFromTable = true;
+    Pointer(click, true);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2][4], QStringLiteral("Obscured")) << "an unsaved skyline counts until it is loaded again";
+    EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("frmAltaz"), QStringLiteral("frmAltaz"),
+                                            QStringLiteral("frmHorizon")}));
 }
 
 TEST_F(ClickViewTest, NowOpensThePresentAndNeverReadsBeyondTheTable)
