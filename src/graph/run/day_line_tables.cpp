@@ -47,6 +47,20 @@ std::array<float, data::MaskLevelCount> AltitudesOf(const MaskLevels& mask)
     return altitudes;
 }
 
+// The key of a table of an object's lines (a timetable's or a list's rows): with the mask's levels
+// when the type draws colour bands; the haze level's crossings serve only the line display.
+DayLineTableKey ObjectKeyOf(const GraphState& state, const std::vector<astro::DailyEphemeris>& table,
+                            const data::Preferences& preferences)
+{
+    const bool colourBands = UsesColourBands(state.Type, preferences);
+    DayLineTableKey key = KeyOf(state, table, IsDayMode(preferences));
+    if (state.MaskShown && !colourBands)
+        key.hazeDegrees = preferences.CurrentHaze;
+    if (colourBands)
+        key.levelAltitudes = AltitudesOf(state.Levels);
+    return key;
+}
+
 using PlanetWindow = std::array<astro::PlanetEphemeris, 3>;
 
 // The Sun's and the Moon's columns, which the day line's own events and bands read.
@@ -95,12 +109,7 @@ const DayLineTable& ObjectDayLines(GraphState& state, const data::Preferences& p
     const astro::DailyRunResult& run = state.Run;
     const bool dayMode = IsDayMode(preferences);
     const bool colourBands = UsesColourBands(state.Type, preferences);
-    DayLineTableKey key = KeyOf(state, run.table, dayMode);
-    // The haze level's crossings serve only the line display.
-    if (state.MaskShown && !colourBands)
-        key.hazeDegrees = preferences.CurrentHaze;
-    if (colourBands)
-        key.levelAltitudes = AltitudesOf(state.Levels);
+    const DayLineTableKey key = ObjectKeyOf(state, run.table, preferences);
     if (state.DayLines.key == key)
         return state.DayLines;
 
@@ -148,11 +157,7 @@ const DayLineTable& ListDayLines(GraphState& state, const data::Preferences& pre
     const calendar::ListTable& list = state.List;
     const bool dayMode = IsDayMode(preferences);
     const bool colourBands = UsesColourBands(state.Type, preferences);
-    DayLineTableKey key = KeyOf(state, list.Ephemeris, dayMode);
-    if (state.MaskShown && !colourBands)
-        key.hazeDegrees = preferences.CurrentHaze;
-    if (colourBands)
-        key.levelAltitudes = AltitudesOf(state.Levels);
+    const DayLineTableKey key = ObjectKeyOf(state, list.Ephemeris, preferences);
     if (state.DayLines.key == key)
         return state.DayLines;
 
