@@ -116,6 +116,15 @@ TEST(ListCommand, RenderDrawsOneRowOfFifteenPixelsPerEntry)
     ASSERT_EQ(output.status, 0) << output.err;
     EXPECT_EQ(Lines(output.out).at(1), out + ",1200,800");
     EXPECT_TRUE(QFile::exists(QString::fromStdString(out)));
+
+    // Printing draws the same rows on paper.
+    const std::string pdf = folder.file("list.pdf").toStdString();
+    const batchtest::BatchOutput printed = RunBatchCommand(
+        With({"print", "--type", "List", "--list", "Messier summer", "--date", "2025-07-16", "--out", pdf,
+              "--program-folder", NOCTIGRAM_PROGRAM_DIR},
+             London));
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_GT(QFile(QString::fromStdString(pdf)).size(), 1000);
 }
 
 } // namespace
