@@ -35,9 +35,9 @@ QStringList PlanetNames()
     return names;
 }
 
-ObjectLoad NotFound(const char* message)
+ObjectLoad NotFound(const char* message, const QString& reason)
 {
-    return {false, QString::fromLatin1(message)};
+    return {false, QString::fromLatin1(message), reason};
 }
 
 QStringList Names(const data::RecordList& list)
@@ -53,7 +53,7 @@ ObjectLoad LoadFixedObject(graph::GraphState& state, const QString& name, const 
     const std::optional<data::FixedObject> object = data::FindFixedObject(folder, name);
     const auto position = object ? data::FixedObjectPosition(*object) : std::nullopt;
     if (!position)
-        return NotFound("Fixed object not found");
+        return NotFound("Fixed object not found", data::WhyFixedObjectNotFound(folder, name));
     state.Fixed = {object->name.trimmed(), position->rightAscension, position->declination,
                    data::FixedObjectEquinox(*object), object->magnitude};
     return {true, {}};
@@ -115,7 +115,8 @@ ObjectLoad LoadCurrentObject(graph::GraphState& state, const data::Preferences& 
     case GraphType::Planet:
         if (astro::PlanetFromName(preferences.CurrentPlanet.trimmed().toStdString()))
             return {true, {}};
-        return NotFound("Planet not found");
+        return NotFound("Planet not found",
+                        QStringLiteral("%1 is not a planet").arg(preferences.CurrentPlanet.trimmed()));
     case GraphType::Fixed:
         return LoadFixedObject(state, preferences.CurrentFixed, programFolder);
     case GraphType::Moving:
@@ -123,7 +124,8 @@ ObjectLoad LoadCurrentObject(graph::GraphState& state, const data::Preferences& 
             state.Moving = *elements;
             return {true, {}};
         }
-        return NotFound("Moving object not found");
+        return NotFound("Moving object not found",
+                        data::WhyOrbitalElementsNotFound(programFolder, preferences.CurrentMoving));
     case GraphType::List: {
         const calendar::ListLoad load = calendar::LoadCurrentList(state.List, programFolder, preferences.CurrentList);
         return {load.loaded, load.message};
@@ -133,7 +135,8 @@ ObjectLoad LoadCurrentObject(graph::GraphState& state, const data::Preferences& 
             state.Meteor = *stream;
             return {true, {}};
         }
-        return NotFound("Meteor stream not found");
+        return NotFound("Meteor stream not found",
+                        data::WhyMeteorStreamNotFound(programFolder, preferences.CurrentMeteor));
     case GraphType::Unknown:
         break;
     }

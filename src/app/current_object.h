@@ -26,6 +26,7 @@ QString PreselectedObjectName(const data::Preferences& preferences, graph::Graph
 struct ObjectLoad {
     bool loaded = false;
     QString message; // why not, for the user; for a loaded list, the entries its line passed over
+    QString reason;  // what is wrong with the file or the name, e.g. "ELEMENTS.DAT is missing"; may be empty
 };
 
 // Loads the record of the current object into the graph's state. "Moon", "Sun", "All Planets",

@@ -6,11 +6,13 @@
 #include "app/frm_plan_stat.h"
 #include "app/graph_dates.h"
 #include "app/input_bar.h"
+#include "app/startup_report.h"
 #include "app/toolbar.h"
 #include "app/type_controls.h"
 #include "data/altitude_masks_file.h"
 #include "data/date_order.h"
 #include "data/product_text.h"
+#include "data/settings_file.h"
 #include "graph/layout/frame_metrics.h"
 #include "graph/layout/graph_setup.h"
 #include "graph/run/draw_graph.h"
@@ -78,7 +80,11 @@ frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
     SizeWindow();
 
     programFolder_ = ui::ProgramFolder();
+    if (const QString problem = app::ProgramFolderProblem(programFolder_); !problem.isEmpty())
+        startupReport_.Add(problem, QStringLiteral("Changes to the settings and data files cannot be saved"));
     preferences_ = data::LoadPreferenceSet(programFolder_);
+    if (const QString problem = data::SettingsFileProblem(programFolder_); !problem.isEmpty())
+        startupReport_.Add(problem, QStringLiteral("The default settings are used"));
     for (QDateEdit* picker : {inputBar_->dtpStart, inputBar_->dtpFinish}) {
         picker->setMinimumDate(QDate(data::EarliestYearText().toInt(), 1, 1));
         picker->setMaximumDate(QDate(data::LatestYearText().toInt(), 12, 31));
@@ -103,6 +109,11 @@ frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
 
     // The chosen altitude mask, or the haze pseudo-mask when none is chosen or it is missing.
     state_.Mask = data::MaskInUse(programFolder_, Working());
+    if (!data::IsHazeMaskName(Working().CurrentMask) && !data::FindAltitudeMask(programFolder_, Working().CurrentMask))
+        startupReport_.Add(QStringLiteral("Altitude mask %1: %2")
+                               .arg(Working().CurrentMask.trimmed(),
+                                    data::WhyAltitudeMaskNotFound(programFolder_, Working().CurrentMask)),
+                           QStringLiteral("The \"Haze\" mask is used instead"));
     SetupNewObject();
     SetupSite();
     world::ResetWorldMapView(worldView_);
@@ -206,6 +217,9 @@ void frmNoctigram::FinishStartup()
     startup_ = false;
     ResizeWindow();
     DrawGraph();
+    if (!startupReport_.IsEmpty())
+        ui::ShowMessage(startupReport_.Text());
+    startupReport_ = {};
 }
 
 void frmNoctigram::DrawGraph()
@@ -235,7 +249,10 @@ graph::GraphPictures frmNoctigram::Pictures()
 bool frmNoctigram::LoadCurrentObject()
 {
     const app::ObjectLoad load = app::LoadCurrentObject(state_, Working(), Folder());
-    if (!startup_ && !load.message.isEmpty())
+    if (startup_ && !load.loaded)
+        startupReport_.Add(load.reason.isEmpty() ? load.message : QStringLiteral("%1: %2").arg(load.message, load.reason),
+                           QStringLiteral("The graph shows the Moon instead"));
+    else if (!startup_ && !load.message.isEmpty())
         ui::ShowMessage(load.message);
     if (!load.loaded)
         return false;

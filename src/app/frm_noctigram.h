@@ -6,6 +6,7 @@
 #include "app/input_bar_layout.h"
 #include "app/picture_scroll_bar.h"
 #include "app/selection_change.h"
+#include "app/startup_report.h"
 #include "app/tool_button.h"
 #include "calendar/lunar/lunar_status.h"
 #include "data/date_entry.h"
@@ -204,7 +205,8 @@ private:
     graph::GraphState state_;
     QString programFolder_;
     data::DateOrder dateOrder_ = data::DateOrder::DayMonthYear;
-    bool startup_ = true;   // LoadWindow and its first activation: failures fall back without a message
+    bool startup_ = true;   // LoadWindow and its first activation: failures fall back, told in one report
+    app::StartupReport startupReport_; // shown once the window is up
     bool firstShown_ = false;
 
     // The texts of the site, type and object boxes when last applied: choosing the same again does nothing.

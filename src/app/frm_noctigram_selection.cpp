@@ -90,6 +90,15 @@ void frmNoctigram::SetupSite()
 {
     const std::optional<data::Site> site = data::FindSite(Folder(), Working().CurrentSite);
     state_.Site = graph::SetupSite(site.value_or(data::Site{}));
+    if (site || Working().CurrentSite.trimmed().isEmpty())
+        return;
+    // The graph is drawn for the blank site's equator: the Where box must not name another site.
+    startupReport_.Add(QStringLiteral("Site %1: %2")
+                           .arg(Working().CurrentSite.trimmed(), data::WhySiteNotFound(Folder(), Working().CurrentSite)),
+                       QStringLiteral("The graph is drawn for the equator until a site is chosen in the Where box"));
+    inputBar_->cboWhere->setCurrentIndex(-1);
+    inputBar_->cboWhere->setEditText(QString());
+    lastSiteText_.clear();
 }
 
 void frmNoctigram::InitialiseDates()

@@ -1,24 +1,15 @@
 #include "app/graph_dates.h"
 
 #include "astro/calendar.h"
-#include "astro/constants.h"
 
 #include <cmath>
 
 namespace app {
 
-namespace {
-
-bool InRange(double julianDate)
-{
-    return julianDate >= astro::EarliestJulian && julianDate <= astro::LatestJulian;
-}
-
-} // namespace
-
 GraphDates ChooseGraphDates(const GraphDates& present, double today, const data::Preferences& preferences)
 {
-    if (InRange(present.start) && InRange(present.finish))
+    // The dates are days at 0h: the range's first day begins before its first instant, at noon.
+    if (astro::DayInAcceptedRange(present.start) && astro::DayInAcceptedRange(present.finish))
         return present;
     const double start = today + preferences.STARTOFFSET;
     return {start, start + preferences.STARTDAYS};

@@ -66,6 +66,11 @@ double DateToJulian(const CalendarDate& date)
     return BaseJulianDay + static_cast<double>(DaysFromCivil(date) - DaysFromCivil(JulianBaseDate));
 }
 
+bool DayInAcceptedRange(double julianAtZeroHours)
+{
+    return julianAtZeroHours + 1 > EarliestJulian && julianAtZeroHours <= LatestJulian;
+}
+
 CalendarDate JulianToDate(double julianDay)
 {
     return CivilFromDays(DaysFromCivil(JulianBaseDate) + DaysFromBase(julianDay));

@@ -25,6 +25,11 @@ double DateToJulian(const CalendarDate& date);
 // EarliestJulian..LatestJulian and far beyond; NaN gives JulianBaseDate.
 CalendarDate JulianToDate(double julianDay);
 
+// Whether the day that begins at julianAtZeroHours holds an instant of the accepted range
+// EarliestJulian..LatestJulian, whose first instant falls at noon: so the days of both limits,
+// 1311-04-18 and 2680-03-31, are accepted wherever a date is.
+bool DayInAcceptedRange(double julianAtZeroHours);
+
 // Julian day of the first day of the month containing j, with the same fraction of day.
 double MonthStartJulian(double julianDay);
 

@@ -1,5 +1,6 @@
 #include "data/altitude_mask_record.h"
 
+#include "data/altitude_mask_checks.h"
 #include "data/record_codec.h"
 
 namespace data {
@@ -88,17 +89,8 @@ bool IsHazeMaskName(const QString& name)
 
 bool AltitudeMaskUsable(const AltitudeMask& mask)
 {
-    std::int16_t highestSoFar = 0;
-    for (const std::int16_t level : mask.levels) {
-        if (level > HighestLevel)
-            return false;
-        if (!IsSetLevel(level))
-            continue;
-        if (level <= highestSoFar)
-            return false;
-        highestSoFar = level;
-    }
-    return true;
+    // The reader takes what the mask editor would save: levels rising, none above 90, at least one set.
+    return CheckMaskLevels(mask).isEmpty();
 }
 
 } // namespace data

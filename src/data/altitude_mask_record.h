@@ -56,8 +56,8 @@ AltitudeMask HazeMask(const Preferences& preferences);
 // Whether a mask name means the "Haze" pseudo-mask: blank or "Haze".
 bool IsHazeMaskName(const QString& name);
 
-// Whether the levels read from the file can be used: none above 90, and the set ones rising
-// strictly, as the graph draws each level above the one before it.
+// Whether the levels read from the file can be used: none above 90, the set ones rising strictly,
+// as the graph draws each level above the one before it, and at least one set (CheckMaskLevels).
 bool AltitudeMaskUsable(const AltitudeMask& mask);
 
 } // namespace data

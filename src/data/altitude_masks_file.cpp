@@ -18,6 +18,11 @@ std::optional<AltitudeMask> FindAltitudeMask(const QString& folder, const QStrin
     return MasksIn(folder).Find(name);
 }
 
+QString WhyAltitudeMaskNotFound(const QString& folder, const QString& name)
+{
+    return MasksIn(folder).WhyNotFound(name);
+}
+
 AltitudeMask MaskInUse(const QString& folder, const Preferences& preferences)
 {
     if (IsHazeMaskName(preferences.CurrentMask))

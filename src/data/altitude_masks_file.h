@@ -14,6 +14,9 @@ namespace data {
 // The first mask of that trimmed name whose levels are usable. Nothing when the name is blank, no
 // usable record matches, or the file is missing or unreadable.
 std::optional<AltitudeMask> FindAltitudeMask(const QString& folder, const QString& name);
+// Why FindAltitudeMask finds nothing, in words for the user (missing file, damaged record ...); empty
+// when it finds the record.
+QString WhyAltitudeMaskNotFound(const QString& folder, const QString& name);
 
 // The mask named by `CurrentMask`, or the "Haze" pseudo-mask when that name is blank, is "Haze"
 // or is not found.

@@ -17,13 +17,6 @@ constexpr double JulianEntryNudge = 0.001;
 // A date part a hair below the next midnight shows as that midnight.
 constexpr double MidnightNudge = 0.0001;
 
-// The date is accepted when some instant of its day lies in the accepted range of Julian days, so
-// that the dates of both limits are themselves accepted.
-bool DayInRange(double julianAtZeroHours)
-{
-    return julianAtZeroHours + 1 > astro::EarliestJulian && julianAtZeroHours <= astro::LatestJulian;
-}
-
 DateEntryResult Refused(const char* message)
 {
     return {-1, QString::fromLatin1(message)};
@@ -50,7 +43,7 @@ DateEntryResult ParseDateEntry(const QString& text, const DateEntryRules& rules)
             return Refused(" not a valid date");
         julian = astro::DateToJulian(*date);
     }
-    if (!DayInRange(julian))
+    if (!astro::DayInAcceptedRange(julian))
         return Refused(" outside date range");
     return {julian, {}};
 }

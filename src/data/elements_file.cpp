@@ -16,6 +16,11 @@ std::optional<astro::OrbitalElements> FindOrbitalElements(const QString& folder,
     return ElementsIn(folder).Find(name);
 }
 
+QString WhyOrbitalElementsNotFound(const QString& folder, const QString& name)
+{
+    return ElementsIn(folder).WhyNotFound(name);
+}
+
 RecordList FillMovingList(const QString& folder, const QString& selectName)
 {
     return ElementsIn(folder).file().Names(selectName);

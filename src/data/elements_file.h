@@ -14,6 +14,9 @@ namespace data {
 // no usable record matches, or the file is missing or unreadable; the caller keeps its current
 // elements and reports "Moving object not found".
 std::optional<astro::OrbitalElements> FindOrbitalElements(const QString& folder, const QString& name);
+// Why FindOrbitalElements finds nothing, in words for the user (missing file, damaged record ...); empty
+// when it finds the record.
+QString WhyOrbitalElementsNotFound(const QString& folder, const QString& name);
 
 // The names of the non-deleted records in file order with their record numbers, `selectName`
 // selected, and the number of deleted records met.

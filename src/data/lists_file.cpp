@@ -17,6 +17,7 @@ const QString ListStagingName = QStringLiteral("LIST.TMP");
 // rewrite never replaces a file it could not read. A missing file has no lines.
 std::optional<QStringList> ReadLines(const QString& folder)
 {
+    DropStaleStagingFile(QDir(folder).filePath(ListStagingName));
     QFile file(QDir(folder).filePath(ListFileName));
     if (!file.exists())
         return QStringList{};

@@ -16,6 +16,11 @@ std::optional<astro::MeteorStream> FindMeteorStream(const QString& folder, const
     return StreamsIn(folder).Find(name);
 }
 
+QString WhyMeteorStreamNotFound(const QString& folder, const QString& name)
+{
+    return StreamsIn(folder).WhyNotFound(name);
+}
+
 RecordList FillMeteorList(const QString& folder, const QString& selectName)
 {
     return StreamsIn(folder).file().Names(selectName);

@@ -14,6 +14,9 @@ namespace data {
 // no usable record matches, or the file is missing or unreadable; the caller reports "Meteor
 // stream not found".
 std::optional<astro::MeteorStream> FindMeteorStream(const QString& folder, const QString& name);
+// Why FindMeteorStream finds nothing, in words for the user (missing file, damaged record ...); empty
+// when it finds the record.
+QString WhyMeteorStreamNotFound(const QString& folder, const QString& name);
 
 // The names of the non-deleted streams in file order with their record numbers, `selectName`
 // selected, and the number of deleted records met.

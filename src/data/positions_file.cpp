@@ -16,6 +16,11 @@ std::optional<FixedObject> FindFixedObject(const QString& folder, const QString&
     return PositionsIn(folder).Find(name);
 }
 
+QString WhyFixedObjectNotFound(const QString& folder, const QString& name)
+{
+    return PositionsIn(folder).WhyNotFound(name);
+}
+
 RecordList FillFixedList(const QString& folder, const QString& selectName)
 {
     return PositionsIn(folder).file().Names(selectName);

@@ -44,6 +44,7 @@ QString RecordFile::stagingPath() const
 
 std::optional<std::vector<QByteArray>> RecordFile::Load() const
 {
+    DropStaleStagingFile(stagingPath());
     QFile file(path());
     if (!file.exists())
         return std::vector<QByteArray>{};
@@ -81,6 +82,33 @@ std::optional<NumberedRecord> RecordFile::FindFirst(const QString& name, const R
             return NumberedRecord{static_cast<int>(i + 1), records[i]};
     }
     return std::nullopt;
+}
+
+QString RecordFile::WhyNotFound(const QString& name, const RecordCheck& usable) const
+{
+    const QString wanted = TrimSpaces(name);
+    if (wanted.isEmpty())
+        return QStringLiteral("no name was given");
+    const QFileInfo info(path());
+    if (!info.exists())
+        return QStringLiteral("%1 is missing").arg(QDir::toNativeSeparators(path()));
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a file").arg(QDir::toNativeSeparators(path()));
+    const auto records = Load();
+    if (!records)
+        return QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(path()));
+    std::optional<int> damaged;
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        if (RecordName((*records)[i], format_) != wanted)
+            continue;
+        if (!usable || usable((*records)[i]))
+            return {};
+        if (!damaged)
+            damaged = static_cast<int>(i + 1);
+    }
+    if (damaged)
+        return QStringLiteral("record %1 of %2 (%3) is damaged").arg(*damaged).arg(format_.fileName, wanted);
+    return QStringLiteral("%1 is not in %2").arg(wanted, format_.fileName);
 }
 
 RecordList RecordFile::Names(const QString& selectName) const

@@ -52,6 +52,10 @@ public:
     // The first non-deleted record whose trimmed name equals the trimmed `name` and that `usable`
     // (when given) accepts. A blank name finds nothing.
     std::optional<NumberedRecord> FindFirst(const QString& name, const RecordCheck& usable = {}) const;
+    // Why FindFirst(name, usable) finds nothing, in words for the user: no name given, the file is
+    // missing, is not a file or cannot be read, the first record of that name is damaged (its
+    // number), or the name is not in the file. Empty when FindFirst finds a record.
+    QString WhyNotFound(const QString& name, const RecordCheck& usable = {}) const;
     // The names of the non-deleted records, with the entry of `selectName` selected.
     RecordList Names(const QString& selectName) const;
 

@@ -1,6 +1,7 @@
 #include "data/safe_file_write.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +14,18 @@ WriteResult Failed(const QString& stagingPath, const QString& error)
 {
     QFile::remove(stagingPath);
     return {false, error};
+}
+
+// The rename lives in the folder's entries: until they reach the disk, a power cut may bring back
+// the old name. A failure here loses nothing that the rename had not already made safe for a crash.
+void SyncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int handle = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
 }
 
 } // namespace
@@ -33,7 +46,14 @@ WriteResult ReplaceFileContents(const QString& targetPath, const QString& stagin
     const QByteArray to = QFile::encodeName(targetPath);
     if (std::rename(from.constData(), to.constData()) != 0)
         return Failed(stagingPath, QStringLiteral("cannot replace %1").arg(targetPath));
+    SyncFolderOf(targetPath);
     return {true, {}};
+}
+
+void DropStaleStagingFile(const QString& stagingPath)
+{
+    if (QFileInfo(stagingPath).isFile())
+        QFile::remove(stagingPath);
 }
 
 } // namespace data

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 namespace data {
@@ -33,6 +34,7 @@ bool LooksComplete(const QByteArray& bytes)
 // the file away before writing the new one, was interrupted.
 QByteArray CurrentSettingsBytes(const QString& programFolder)
 {
+    DropStaleStagingFile(PathIn(programFolder, SettingsStagingName));
     const std::optional<QByteArray> current = ReadWholeFile(PathIn(programFolder, SettingsFileName));
     if (current && LooksComplete(*current))
         return *current;
@@ -158,6 +160,19 @@ Preferences ParseSettingsBytes(const QByteArray& bytes)
 void ReadPreferences(const QString& programFolder, Preferences& record, LastImportList& lastImports)
 {
     ApplySettingsBytes(CurrentSettingsBytes(programFolder), record, lastImports);
+}
+
+QString SettingsFileProblem(const QString& programFolder)
+{
+    const QString path = QDir::toNativeSeparators(PathIn(programFolder, SettingsFileName));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a file").arg(path);
+    if (!ReadWholeFile(path))
+        return QStringLiteral("%1 cannot be read").arg(path);
+    return {};
 }
 
 LastImportList ReadLastImports(const QString& programFolder)

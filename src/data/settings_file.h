@@ -28,6 +28,10 @@ inline constexpr char SettingsStagingName[] = "NOCTIG.TMP";
 // missing, empty or cut short (not ending with a line end) and NOCTIG.BAK holds something.
 void ReadPreferences(const QString& programFolder, Preferences& record, LastImportList& lastImports);
 
+// What keeps the settings file of the folder from being read, for the user: it is not a file or
+// cannot be read. Empty when it can be read, and when it is missing (a first start).
+QString SettingsFileProblem(const QString& programFolder);
+
 // The recent import files of the settings file, all ten entries reloaded.
 LastImportList ReadLastImports(const QString& programFolder);
 

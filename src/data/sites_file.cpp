@@ -24,6 +24,11 @@ std::optional<Site> FindSite(const QString& folder, const QString& name)
     return DecodeSite(found->bytes);
 }
 
+QString WhySiteNotFound(const QString& folder, const QString& name)
+{
+    return SitesIn(folder).WhyNotFound(name, UsableSiteRecord);
+}
+
 RecordList FillSiteList(const QString& folder, const QString& selectName)
 {
     return SitesIn(folder).Names(selectName);

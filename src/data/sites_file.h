@@ -13,6 +13,9 @@ namespace data {
 // The first site of that trimmed name whose values are usable. Nothing when the name is blank, no
 // usable record matches, or the file is missing or unreadable; the caller keeps its current site.
 std::optional<Site> FindSite(const QString& folder, const QString& name);
+// Why FindSite finds nothing, in words for the user (missing file, damaged record ...); empty
+// when it finds the record.
+QString WhySiteNotFound(const QString& folder, const QString& name);
 
 // The names of the non-deleted sites in file order with their record numbers, `selectName`
 // selected (nothing when it is blank or absent), and the number of deleted records met.

@@ -32,12 +32,14 @@ public:
     // blank, no usable record matches, or the file is missing or unreadable.
     std::optional<Record> Find(const QString& name) const
     {
-        const auto usable = [this](const QByteArray& bytes) { return layout_.usable(layout_.decode(bytes)); };
-        const auto found = file_.FindFirst(name, usable);
+        const auto found = file_.FindFirst(name, UsableCheck());
         if (!found)
             return std::nullopt;
         return layout_.decode(found->bytes);
     }
+
+    // Why Find(name) finds nothing, in words for the user (RecordFile::WhyNotFound).
+    QString WhyNotFound(const QString& name) const { return file_.WhyNotFound(name, UsableCheck()); }
 
     // The record at that number as stored, for an editor to show; `usable` tells whether its
     // values can be trusted.
@@ -59,6 +61,11 @@ public:
     }
 
 private:
+    RecordCheck UsableCheck() const
+    {
+        return [this](const QByteArray& bytes) { return layout_.usable(layout_.decode(bytes)); };
+    }
+
     RecordFile file_;
     RecordLayout<Record> layout_;
 };

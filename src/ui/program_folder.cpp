@@ -47,9 +47,10 @@ QString ChooseProgramFolder(const QString& executableFolder, bool executableFold
 {
     if (executableFolderWritable)
         return WithoutTrailingSeparator(executableFolder);
+    const QString shippedFolder = ShippedFilesFolder(executableFolder);
     if (userFolder.isEmpty() || !QDir().mkpath(userFolder))
-        return {};
-    SeedProgramFolder(ShippedFilesFolder(executableFolder), userFolder);
+        return WithoutTrailingSeparator(shippedFolder);
+    SeedProgramFolder(shippedFolder, userFolder);
     return WithoutTrailingSeparator(userFolder);
 }
 

@@ -12,8 +12,9 @@ QString ProgramFolder();
 
 // The decision behind ProgramFolder, for any pair of folders: `executableFolder` when
 // `executableFolderWritable`, else `userFolder` after SeedProgramFolder from the shipped files of
-// `executableFolder`. Returns the folder without a trailing separator; empty when the user folder
-// cannot be created.
+// `executableFolder`. When the user folder cannot be created either, the shipped files' folder,
+// read only: never the current directory, which the user did not choose. Returns the folder
+// without a trailing separator.
 QString ChooseProgramFolder(const QString& executableFolder, bool executableFolderWritable,
                             const QString& userFolder);
 

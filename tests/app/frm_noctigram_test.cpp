@@ -68,11 +68,12 @@ TEST_F(MainWindowTest, StartsWithoutSettingsOnTheMoonAtLondonAndDrawsAtOnce)
     EXPECT_TRUE(Child<QPushButton>("cmdNow")->isEnabled());
 }
 
-TEST_F(MainWindowTest, AnObjectThatNoLongerExistsFallsBackToTheMoonWithoutAMessage)
+TEST_F(MainWindowTest, AnObjectThatNoLongerExistsFallsBackToTheMoon)
 {
     WriteSettings({{"PREFEROBJECT", "Planet"}, {"PLANET", "Vulcan"}, {"SITE", "Sydney"}});
     Start();
-    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+    ASSERT_EQ(messages.Messages().size(), 1u) << "the start-up report";
+    EXPECT_TRUE(messages.LastText().contains(QStringLiteral("Planet not found"))) << messages.LastText().toStdString();
     EXPECT_EQ(Child<QComboBox>("cboType")->currentText(), QStringLiteral("Moon"));
     EXPECT_EQ(window->Preferences().WorkingPreferences.CurrentType, QStringLiteral("Moon"));
     EXPECT_EQ(Child<QComboBox>("cboWhere")->currentText(), QStringLiteral("Sydney"));

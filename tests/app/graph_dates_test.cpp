@@ -1,6 +1,8 @@
 // The dates a graph starts with, and the conversions between the date boxes and Julian dates.
 #include "app/graph_dates.h"
 
+#include "astro/calendar.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,29 @@ TEST(GraphDates, BoxTexts)
     EXPECT_EQ(app::JulianBoxText(2451544.999), "2451544");
     EXPECT_EQ(app::PickerDateText(QDate(2007, 5, 13)), "13-May-2007");
     EXPECT_EQ(app::PickerDateText(QDate(1400, 12, 2)), "02-Dec-1400");
+}
+
+// Dates the user chose on both end days of the accepted range are kept; the first day begins half
+// a day before the range's first instant, the day after the last lies outside.
+TEST(GraphDates, TheEndDaysOfTheAcceptedRangeAreKept)
+{
+    const double first = astro::DateToJulian({1311, 4, 18});
+    const double last = astro::DateToJulian({2680, 3, 31});
+    const data::Preferences preferences;
+    const struct {
+        app::GraphDates chosen;
+        bool kept;
+    } cases[] = {
+        {{first, first + 30}, true},
+        {{last - 30, last}, true},
+        {{first - 1, first + 30}, false},
+        {{last - 30, last + 1}, false},
+    };
+    for (const auto& c : cases) {
+        const app::GraphDates dates = app::ChooseGraphDates(c.chosen, Today, preferences);
+        EXPECT_EQ(dates.start == c.chosen.start && dates.finish == c.chosen.finish, c.kept)
+            << c.chosen.start << " to " << c.chosen.finish;
+    }
 }
 
 } // namespace

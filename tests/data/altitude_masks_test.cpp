@@ -63,14 +63,16 @@ TEST(AltitudeMaskRecord, LayoutOfLevelsColoursFlagsAndPrintColours)
     EXPECT_EQ(data::EncodeAltitudeMask(data::DecodeAltitudeMask(spare)), spare);
 }
 
-TEST(AltitudeMaskRecord, SetLevelsMustRiseAndStayBelowTheZenith)
+// A mask is read as the mask editor would save it: an all-unset mask, which the editor refuses with
+// "No levels set", would draw as a mask without levels.
+TEST(AltitudeMaskRecord, SetLevelsMustRiseStayBelowTheZenithAndExist)
 {
     const struct {
         std::initializer_list<std::int16_t> levels;
         bool usable;
     } cases[] = {
         {{10, -1, 20, -1}, true}, {{10, 20, 30, 40, 50, 60, 70, 80, 89, 90}, true}, {{-1, -1, 90}, true},
-        {{0, 5}, true},           {{}, true},                                        {{20, 10}, false},
+        {{0, 5}, true},           {{}, false},           {{-1, 0, -5}, false},         {{20, 10}, false},
         {{10, 10}, false},        {{10, -1, 5}, false},                               {{91}, false},
         {{10, 32767}, false},     {{-1, 200}, false},
     };

@@ -93,6 +93,22 @@ TEST(BatchOptions, MessagesNameTheOptionsToGive)
     EXPECT_TRUE(Contains(noSite.err, "--site NAME or --lat DEG --west-longitude DEG is required")) << noSite.err;
 }
 
+// The accepted range's first instant falls at noon of its first day: both end days are dates.
+TEST(BatchOptions, BothEndDaysOfTheAcceptedRangeAreAccepted)
+{
+    const struct {
+        const char* from;
+        bool accepted;
+    } cases[] = {{"1311-04-17", false}, {"1311-04-18", true}, {"2680-03-31", true}, {"2680-04-01", false}};
+    for (const auto& c : cases) {
+        const BatchOutput result = RunBatchCommand(
+            {"events", "--object", "Sun", "--from", c.from, "--days", "1", "--lat", "51.5", "--west-longitude", "0"});
+        EXPECT_EQ(result.status, c.accepted ? 0 : 2) << c.from << ": " << result.err;
+        if (!c.accepted)
+            EXPECT_TRUE(Contains(result.err, "outside the accepted range 1311-04-18 to 2680-03-31")) << result.err;
+    }
+}
+
 // --object NAME finds the objects of the program folder's POSITION.DAT, ELEMENTS.DAT and METEOR.DAT.
 TEST(BatchOptions, ObjectsByNameFromTheProgramFolder)
 {

@@ -1,4 +1,9 @@
 #include "batch_test_support.h"
+#include "data/sites_file.h"
+#include "support/site_at.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
 
 #include <algorithm>
 #include <sstream>
@@ -117,7 +122,64 @@ TEST(BatchSites, ASiteByNameFromTheProgramFolder)
     const auto missing = RunBatchCommand({"events", "--object", "Sun", "--from", "2025-03-01", "--days", "2", "--site",
                                           "Atlantis", "--program-folder", folder});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_NE(missing.err.find("site not found"), std::string::npos);
+    EXPECT_NE(missing.err.find("--site Atlantis: Atlantis is not in SITES.DAT"), std::string::npos) << missing.err;
+}
+
+TEST(BatchSites, ARefusedSiteSaysWhatIsWrongWithTheFile)
+{
+    const struct {
+        const char* what;
+        void (*prepare)(const testsupport::TempFolder& folder);
+        std::string message; // after "--site London: "
+    } cases[] = {
+        {"no SITES.DAT", [](const testsupport::TempFolder&) {}, "SITES.DAT is missing"},
+        {"a folder in its place", [](const testsupport::TempFolder& folder) { QDir(folder.path()).mkdir("SITES.DAT"); },
+         "SITES.DAT is not a file"},
+        {"London's record damaged",
+         [](const testsupport::TempFolder& folder) {
+             data::WriteSite(folder.path(), testsupport::SiteAt("Oslo", 59.9f, -10.75f, 1), 1);
+             data::WriteSite(folder.path(), testsupport::SiteAt("London", 1e30f, 0.13f, 0), 2);
+         },
+         "record 2 of SITES.DAT (London) is damaged"},
+        {"London not there",
+         [](const testsupport::TempFolder& folder) {
+             data::WriteSite(folder.path(), testsupport::SiteAt("Oslo", 59.9f, -10.75f, 1), 1);
+         },
+         "London is not in SITES.DAT"},
+    };
+    for (const auto& c : cases) {
+        const testsupport::TempFolder folder;
+        c.prepare(folder);
+        const auto result = RunBatchCommand({"events", "--object", "Sun", "--from", "2025-03-01", "--days", "2",
+                                             "--site", "London", "--program-folder", folder.path().toStdString()});
+        EXPECT_EQ(result.status, 2) << c.what;
+        EXPECT_NE(result.err.find("--site London: "), std::string::npos) << c.what << ": " << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << c.what << ": " << result.err;
+    }
+}
+
+TEST(BatchSites, AProgramFolderThatIsNoFolderIsRefused)
+{
+    const testsupport::TempFolder folder;
+    const std::string file = folder.write("NOCTIG.DAT", "").toStdString();
+    const struct {
+        std::string folder;
+        std::string message;
+    } cases[] = {
+        {"", "--program-folder: no folder given"},
+        {folder.path().toStdString() + "/missing", "--program-folder: no such folder: "},
+        {file, "--program-folder: not a folder: "},
+    };
+    for (const auto& c : cases)
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"events", "--object", "Sun", "--from", "2025-03-01", "--days", "2", "--site",
+                                       "London", "--program-folder", c.folder},
+              std::vector<std::string>{"events", "--object", "Orion nebula", "--from", "2025-03-01", "--days", "2",
+                                       "--lat", "51", "--west-longitude", "0", "--program-folder", c.folder}}) {
+            const auto result = RunBatchCommand(args);
+            EXPECT_EQ(result.status, 2) << c.folder;
+            EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        }
 }
 
 TEST(BatchPhases, TableRowsAsTheWindowShowsThem)

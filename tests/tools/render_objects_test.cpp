@@ -102,11 +102,11 @@ TEST(BatchRenderObjects, MissingOrUnknownObjectsGiveOneLineAndStatusTwo)
         {{"--type", "Moving"}, "--object NAME is required: NOCTIG.DAT names no moving object"},
         {{"--type", "Fixed", "--ra", "5.5"}, "--object NAME or --ra HOURS --dec DEG is required"},
         {{"--type", "Planet", "--planet", "Pluto"}, "--planet must be"},
-        {{"--type", "Fixed", "--object", "No such nebula"}, "not found in POSITION.DAT: No such nebula"},
-        {{"--type", "Moving", "--object", "No such comet"}, "not found in ELEMENTS.DAT: No such comet"},
-        {{"--type", "Meteor stream", "--object", "No such stream"}, "not found in METEOR.DAT: No such stream"},
+        {{"--type", "Fixed", "--object", "No such nebula"}, "--object No such nebula: No such nebula is not in POSITION.DAT"},
+        {{"--type", "Moving", "--object", "No such comet"}, "--object No such comet: No such comet is not in ELEMENTS.DAT"},
+        {{"--type", "Meteor stream", "--object", "No such stream"}, "--object No such stream: No such stream is not in METEOR.DAT"},
         {{"--type", "Fixed", "--object", "Orion nebula", "--mask", "No such mask"},
-         "not found in ALTMASK.DAT: No such mask"},
+         "--mask No such mask: No such mask is not in ALTMASK.DAT"},
         {{"--type", "Comet"}, "--type must be"},
     };
     for (const auto& c : cases) {

@@ -63,6 +63,14 @@ TEST_F(ProgramFolderTest, TheUsersCopyOfAReadOnlyInstallationIsWritable)
     }
 }
 
+TEST_F(ProgramFolderTest, WithoutAnyWritableFolderTheShippedFilesAreReadWhereTheyLie)
+{
+    // A file where the per-user folder should be: it cannot be created.
+    root.write(QStringLiteral("user"), "not a folder");
+    EXPECT_EQ(ui::ChooseProgramFolder(bin(), false, user()), bin());
+    EXPECT_EQ(ui::ChooseProgramFolder(bin(), false, QString()), bin());
+}
+
 TEST_F(ProgramFolderTest, WritabilityIsTried)
 {
     EXPECT_TRUE(ui::IsWritableFolder(bin()));

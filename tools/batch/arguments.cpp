@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "astro/constants.h"
 
 namespace batch {
 
@@ -94,7 +93,7 @@ astro::CalendarDate Arguments::Date(const std::string& name) const
     const double julianDay = astro::DateToJulian(date);
     if (!(astro::JulianToDate(julianDay) == date))
         throw UsageError("--" + name + ": no such date: " + text);
-    if (julianDay < astro::EarliestJulian || julianDay > astro::LatestJulian)
+    if (!astro::DayInAcceptedRange(julianDay))
         throw UsageError("--" + name + ": outside the accepted range 1311-04-18 to 2680-03-31: " + text);
     return date;
 }

@@ -1,5 +1,6 @@
 #include "batch/commands.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "batch/events_command.h"
@@ -23,9 +24,24 @@ bool IsHelpOption(const std::string& arg)
 
 } // namespace
 
+std::string ProgramFolderOf(const Arguments& args, const std::string& executableFolder)
+{
+    const std::optional<std::string> folder = args.OptionalText("program-folder");
+    if (!folder)
+        return executableFolder;
+    if (folder->empty())
+        throw UsageError("--program-folder: no folder given");
+    const QFileInfo info(QString::fromStdString(*folder));
+    if (!info.exists())
+        throw UsageError("--program-folder: no such folder: " + *folder);
+    if (!info.isDir())
+        throw UsageError("--program-folder: not a folder: " + *folder);
+    return *folder;
+}
+
 std::string ProgramFolderOf(const Arguments& args, const CommandContext& context)
 {
-    return args.OptionalText("program-folder").value_or(context.executableFolder);
+    return ProgramFolderOf(args, context.executableFolder);
 }
 
 const CommandHandlers& ComputingHandlers()

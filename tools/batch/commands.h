@@ -17,7 +17,9 @@ struct CommandContext {
     std::ostream& err;            // notes that do not stop the command (e.g. days left out)
 };
 
-// --program-folder DIR, or else the executable's folder.
+// --program-folder DIR, or else the executable's folder. An empty DIR, or one that is not an
+// existing folder, raises UsageError: the data files are never looked for where the user did not say.
+std::string ProgramFolderOf(const Arguments& args, const std::string& executableFolder);
 std::string ProgramFolderOf(const Arguments& args, const CommandContext& context);
 
 using CommandHandler = void (*)(const Arguments& args, const CommandContext& context);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cmath>
 
+#include "batch/commands.h"
 #include "data/sites_file.h"
 
 namespace batch {
@@ -13,10 +14,11 @@ BatchSite ReadSite(const Arguments& args, const std::string& executableFolder)
         if (args.Has("lat") || args.Has("west-longitude") || args.Has("hours-from-ut"))
             throw UsageError("--site and --lat/--west-longitude/--hours-from-ut exclude each other");
         const std::string name = args.Text("site");
-        const std::string folder = args.OptionalText("program-folder").value_or(executableFolder);
-        const auto found = data::FindSite(QString::fromStdString(folder), QString::fromStdString(name).trimmed());
+        const QString folder = QString::fromStdString(ProgramFolderOf(args, executableFolder));
+        const QString site = QString::fromStdString(name).trimmed();
+        const auto found = data::FindSite(folder, site);
         if (!found)
-            throw UsageError("site not found in " + folder + "/SITES.DAT: " + name);
+            throw UsageError("--site " + name + ": " + data::WhySiteNotFound(folder, site).toStdString());
         return {found->latitude, found->westLongitude, found->hoursFromUt};
     }
     if (!args.Has("lat") || !args.Has("west-longitude"))

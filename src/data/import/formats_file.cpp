@@ -17,6 +17,7 @@ QString StagingPath(const QString& folder) { return QDir(folder).filePath(QStrin
 // be read, so that a change never replaces a file it could not read.
 std::optional<std::vector<QByteArray>> LoadFormatSlots(const QString& folder)
 {
+    DropStaleStagingFile(StagingPath(folder));
     QFile file(FormatsPath(folder));
     if (!file.exists())
         return std::vector<QByteArray>{};

@@ -43,7 +43,7 @@ double ParseMoment(const std::string& text)
     if (month < 1 || month > 12 || day < 1 || day > astro::DaysInMonth(astro::DateToJulian({year, month, 1})))
         throw UsageError("--moment: no such date: " + text);
     const double julian = astro::DateToJulian(date);
-    if (julian < astro::EarliestJulian || julian > astro::LatestJulian)
+    if (!astro::DayInAcceptedRange(julian))
         throw UsageError("--moment: outside the accepted range of dates: " + text);
     return julian + (hour + (minute + second / 60.0) / 60.0) / 24.0;
 }

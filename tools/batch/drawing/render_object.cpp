@@ -26,18 +26,19 @@ QString ObjectName(const Arguments& args, const QString& current, const char* wh
     return current.trimmed();
 }
 
-[[noreturn]] void NotFound(const char* file, const QString& name)
+// The refusal of a name that a file's look-up did not find, saying what is wrong (WhyNotFound).
+[[noreturn]] void NotFound(const char* option, const QString& name, const QString& why)
 {
-    throw UsageError(std::string("not found in ") + file + ": " + name.toStdString());
+    throw UsageError(std::string("--") + option + " " + name.toStdString() + ": " + why.toStdString());
 }
 
-// The record of `name` that `find` returns, or the refusal that names the file it was looked for in.
-template <typename Find>
-auto FoundRecord(const char* file, const QString& name, Find find)
+// The record of `name` that `find` returns, or the refusal that says why there is none.
+template <typename Find, typename Why>
+auto FoundRecord(const QString& name, Find find, Why why)
 {
     auto record = find(name);
     if (!record)
-        NotFound(file, name);
+        NotFound("object", name, why(name));
     return *record;
 }
 
@@ -64,7 +65,7 @@ graph::FixedObjectChoice FixedFromFile(const QString& name, const QString& folde
     const std::optional<data::FixedObject> object = data::FindFixedObject(folder, name);
     const auto position = object ? data::FixedObjectPosition(*object) : std::nullopt;
     if (!position)
-        NotFound("POSITION.DAT", name);
+        NotFound("object", name, data::WhyFixedObjectNotFound(folder, name));
     return {object->name.trimmed(), position->rightAscension, position->declination, data::FixedObjectEquinox(*object)};
 }
 
@@ -100,13 +101,17 @@ void ChooseRenderObject(const Arguments& args, GraphType type, const QString& fo
         preferences.CurrentFixed = state.Fixed.name;
         break;
     case GraphType::Moving:
-        state.Moving = FoundRecord("ELEMENTS.DAT", ObjectName(args, preferences.CurrentMoving, "moving object"),
-                                   [&](const QString& name) { return data::FindOrbitalElements(folder, name); });
+        state.Moving = FoundRecord(
+            ObjectName(args, preferences.CurrentMoving, "moving object"),
+            [&](const QString& name) { return data::FindOrbitalElements(folder, name); },
+            [&](const QString& name) { return data::WhyOrbitalElementsNotFound(folder, name); });
         preferences.CurrentMoving = QString::fromStdString(state.Moving.name);
         break;
     case GraphType::MeteorStream:
-        state.Meteor = FoundRecord("METEOR.DAT", ObjectName(args, preferences.CurrentMeteor, "meteor stream"),
-                                   [&](const QString& name) { return data::FindMeteorStream(folder, name); });
+        state.Meteor = FoundRecord(
+            ObjectName(args, preferences.CurrentMeteor, "meteor stream"),
+            [&](const QString& name) { return data::FindMeteorStream(folder, name); },
+            [&](const QString& name) { return data::WhyMeteorStreamNotFound(folder, name); });
         preferences.CurrentMeteor = QString::fromStdString(state.Meteor.name);
         break;
     case GraphType::List:
@@ -126,7 +131,7 @@ void ChooseRenderMask(const Arguments& args, const QString& folder, data::Prefer
         return;
     const QString mask = QString::fromStdString(*name);
     if (!data::IsHazeMaskName(mask) && !data::FindAltitudeMask(folder, mask))
-        NotFound("ALTMASK.DAT", mask);
+        NotFound("mask", mask, data::WhyAltitudeMaskNotFound(folder, mask));
     preferences.CurrentMask = mask;
     state.Mask = data::MaskInUse(folder, preferences);
     state.MaskShown = true;
