@@ -37,6 +37,8 @@ ElementsFault CheckOrbitalElements(const OrbitalElements& elements)
         return ElementsFault::NegativeEccentricity;
     if (IsMinorPlanetStyle(el) && el.eccentricity >= 1)
         return ElementsFault::MinorPlanetNotElliptic;
+    if ((IsMinorPlanetStyle(el) ? el.semiMajorAxis : el.perihelionDistance) > LargestOrbitDistance)
+        return ElementsFault::DistanceTooLarge;
     return ElementsFault::None;
 }
 
@@ -50,6 +52,7 @@ std::string_view ElementsFaultText(ElementsFault fault)
     case ElementsFault::NegativeEccentricity: return "the eccentricity e must not be negative";
     case ElementsFault::MinorPlanetNotElliptic:
         return "minor-planet elements need e below 1; give other orbits in comet style";
+    case ElementsFault::DistanceTooLarge: return "q or a must not exceed 10000000 AU";
     }
     return "";
 }

@@ -38,7 +38,12 @@ enum class ElementsFault {
     SemiMajorAxisNotPositive,       // minor-planet style, a <= 0
     NegativeEccentricity,           // e < 0
     MinorPlanetNotElliptic,         // minor-planet style with e >= 1: write such orbits in comet style
+    DistanceTooLarge,               // q or a above LargestOrbitDistance
 };
+
+// The largest perihelion distance or semi-major axis, AU: some 150 light years, beyond any orbit
+// about the Sun. Far larger distances overflow the squares of the run's vectors into NaN.
+inline constexpr double LargestOrbitDistance = 1e7;
 
 // Whether the engine can use the elements. Only the fields of the record's style are read.
 // q <= 0 and a <= 0 have no orbit (and would divide by zero); the minor-planet style derives its

@@ -4,7 +4,6 @@
 #include "data/elements_record.h"
 #include "data/typed_number.h"
 
-#include <limits>
 #include <optional>
 
 namespace data {
@@ -26,7 +25,9 @@ struct ValueRule {
 
 constexpr ValueRule AngleRule{0, 360, true, true, false, "must lie between 0 and 360 degrees", nullptr};
 constexpr ValueRule InclinationRule{-180, 180, true, true, false, "must lie between -180 and +180 degrees", nullptr};
-constexpr ValueRule DistanceRule{0, std::numeric_limits<double>::infinity(), false, true, false, "must be positive", nullptr};
+// The engine's largest distance: the editor saves no orbit that the reader would refuse.
+constexpr ValueRule DistanceRule{0, astro::LargestOrbitDistance, false, true, false, "must be positive",
+                                 " must not exceed 10000000 "};
 constexpr ValueRule CometEccentricityRule{0, 1.1, true, true, false, "must be positive", " must be less than 1.1 "};
 constexpr ValueRule MinorPlanetEccentricityRule{0, 1, true, false, false, "must be positive", " must be less than 1 "};
 constexpr ValueRule AbsoluteMagnitudeRule{-20, 30, false, false, true, "must lie between -20 and 30", nullptr};

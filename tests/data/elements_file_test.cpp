@@ -114,6 +114,14 @@ TEST(ElementsRecord, DamagedOrImpossibleElementsAreUnusable)
         {"H NaN", Halley, [](astro::OrbitalElements& e) { e.absoluteMagnitude = std::numeric_limits<float>::quiet_NaN(); }},
         {"H 35", Halley, [](astro::OrbitalElements& e) { e.absoluteMagnitude = 35; }},
         {"K 51", Halley, [](astro::OrbitalElements& e) { e.magnitudeConstant = 51; }},
+        // Found by elements_reader_fuzz: q of 6e216 AU and e near 0 passed every check, and the run's
+        // squared distances overflowed into NaN.
+        {"q 6e216", Halley, [](astro::OrbitalElements& e) {
+             e.perihelionDistance = 5.95414661801865e+216;
+             e.eccentricity = 3.5236717268991048e-279;
+         }},
+        {"q above 1e7", Halley, [](astro::OrbitalElements& e) { e.perihelionDistance = 1.0000001e7; }},
+        {"a above 1e7", Vesta, [](astro::OrbitalElements& e) { e.semiMajorAxis = 2e7; }},
         {"a = 0", Vesta, [](astro::OrbitalElements& e) { e.semiMajorAxis = 0; }},
         {"a < 0", Vesta, [](astro::OrbitalElements& e) { e.semiMajorAxis = -2; }},
         {"minor planet e < 0", Vesta, [](astro::OrbitalElements& e) { e.eccentricity = -0.01; }},
