@@ -8,8 +8,6 @@
 #include "graph/run/paint_graph.h"
 #include "ui/message_box.h"
 
-#include <QPainter>
-
 namespace graph {
 
 namespace {
@@ -113,7 +111,9 @@ void OffscreenGraph::ApplyLayout(const FrameLayout& layout)
 {
     layout_ = layout;
     graphShown_ = layout.placed && layout.graphShown;
-    graph_.Resize(graphShown_ ? QSize(state_.Geometry.PictureWidth, state_.Geometry.PictureHeight) : QSize());
+    // picGraph covers its part of picFrame, as the child window does on the screen.
+    graph_.ShowInside(frame_, PixelRect(layout.graph).topLeft(),
+                      graphShown_ ? QSize(state_.Geometry.PictureWidth, state_.Geometry.PictureHeight) : QSize());
     status_.Resize(layout.placed ? PixelRect(layout.status).size() : QSize());
     legend_.Resize(layout.legendShown ? PixelRect(layout.legend).size() : QSize());
 }
@@ -127,23 +127,24 @@ void OffscreenGraph::ClearFrame()
 
 void OffscreenGraph::ClearGraph()
 {
+    // A hidden picGraph shows the frame's background where it stood.
+    if (graphShown_) {
+        const QColor graphBack = graph_.BackColour();
+        graph_.SetBackColour(frame_.BackColour());
+        graph_.Cls();
+        graph_.SetBackColour(graphBack);
+    }
     graphShown_ = false;
     status_.Cls();
 }
 
-QImage OffscreenGraph::FrameImage() const
+QImage OffscreenGraph::FrameImage()
 {
-    QImage image = frame_.Image();
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
     if (layout_.legendShown)
-        painter.drawImage(PixelRect(layout_.legend).topLeft(), legend_.Image());
+        frame_.Paste(PixelRect(layout_.legend).topLeft(), legend_.Image());
     if (layout_.placed)
-        painter.drawImage(PixelRect(layout_.status).topLeft(), status_.Image());
-    if (graphShown_)
-        painter.drawImage(PixelRect(layout_.graph).topLeft(), graph_.Image());
-    return image;
+        frame_.Paste(PixelRect(layout_.status).topLeft(), status_.Image());
+    return frame_.Image();
 }
 
 } // namespace graph

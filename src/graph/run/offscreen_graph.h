@@ -39,8 +39,10 @@ public:
 
     const QImage& GraphImage() const { return graph_.Image(); }
     const ui::ImageSurface& GraphSurface() const { return graph_; }
-    // picFrame with picLegend, picStatus and picGraph where the layout put them.
-    QImage FrameImage() const;
+    // picFrame with picLegend, picStatus and picGraph where the layout put them. The graph is drawn
+    // inside the frame's picture and the legend and status are pasted into it, so that the largest
+    // picture exists once.
+    QImage FrameImage();
 
     // GraphHost
     GraphPictures Pictures() override { return {graph_, frame_, status_, legend_}; }
