@@ -108,8 +108,10 @@ void DrawFamilyLabels(ui::Surface& surface, const ZenithChart& chart, const Fami
             const double longitude = m * family.meridianStep;
             above(longitude, 0, [&](QPointF p) { surface.DrawText(p.x(), p.y(), family.longitudeText(longitude), family.colour); });
         }
-    for (const auto& [longitude, latitude] : family.latitudeLabels)
-        above(longitude, latitude, [&](QPointF p) { surface.DrawText(p.x(), p.y(), LatitudeText(latitude), family.colour); });
+    // Not a structured binding: clang 14, which builds the fuzz targets, cannot capture one in a lambda.
+    for (const std::pair<double, double>& label : family.latitudeLabels)
+        above(label.first, label.second,
+              [&](QPointF p) { surface.DrawText(p.x(), p.y(), LatitudeText(label.second), family.colour); });
     surface.SetFontBold(true);
     above(0, -PoleLatitude, [&](QPointF p) { DrawCentredText(surface, p, family.southPole, family.colour); });
     above(0, PoleLatitude, [&](QPointF p) { DrawCentredText(surface, p, family.northPole, family.colour); });
