@@ -127,6 +127,25 @@ TEST(SortObjectList, NameOrderIgnoresLetterCaseAndKeepsListOrderForNamesakes)
     EXPECT_EQ(RowNames(table), (QStringList{"Alpha", "alpha", "ALPHA", "beta", "Gamma"}));
 }
 
+// Equatorial objects that rise at London at about 18h and 23.5h on 16 January and 1h on the 17th:
+// on the night line of the 17th (noon to noon) those are hours -6, -0.5 and 1, in that order; on the
+// day line of the 17th (midnight to midnight) the one rising at 1h comes first.
+TEST(SortObjectList, RiseOrderFollowsTheLinesHoursInNightAndDayMode)
+{
+    static constexpr Star Evening{"Evening", 7.8, 0};
+    static constexpr Star LateEvening{"Late evening", 13.3, 0};
+    static constexpr Star AfterMidnight{"After midnight", 14.8, 0};
+    const TestSite london;
+    for (const bool dayMode : {false, true}) {
+        ListTable table = TableOf({&AfterMidnight, &Evening, &LateEvening});
+        RunListTable(table, astro::DateToJulian({2025, 1, 17}));
+        SortObjectList(table, QStringLiteral("Rise"), london.site, london.zone, dayMode);
+        const QStringList expected = dayMode ? QStringList{"After midnight", "Evening", "Late evening"}
+                                             : QStringList{"Evening", "Late evening", "After midnight"};
+        EXPECT_EQ(RowNames(table), expected) << (dayMode ? "day mode" : "night mode");
+    }
+}
+
 } // namespace
 
 } // namespace calendar::testing
