@@ -96,8 +96,10 @@ HorizontalPosition HorizontalPositionOf(double hourAngle, double declination, do
     const double cosHour = std::cos(hourAngle);
     const double sinDec = std::sin(declination);
     const double cosDec = std::cos(declination);
+    // The azimuth's two components times cos(declination) (never negative), which spares a tangent
+    // and leaves their ratio and signs as they were.
     return {ArcSin(sinLatitude * sinDec + cosLatitude * cosDec * cosHour),
-            AzimuthOfComponents(sinHour, cosHour * sinLatitude - std::tan(declination) * cosLatitude,
+            AzimuthOfComponents(sinHour * cosDec, cosHour * sinLatitude * cosDec - sinDec * cosLatitude,
                                 sinDec * cosLatitude - cosDec * sinLatitude * cosHour)};
 }
 

@@ -23,4 +23,21 @@ inline Vector3 Rotate(const Rotation& r, const Vector3& v)
     return {dot(r.rows[0]), dot(r.rows[1]), dot(r.rows[2])};
 }
 
+// The rotation that takes the x and y axes to the given unit vectors; the pole's image is their cross
+// product (asin near 1 would lose digits).
+Rotation RotationOfAxes(const Vector3& xImage, const Vector3& yImage);
+
+// The rotation that applies first, then second.
+inline Rotation Then(const Rotation& first, const Rotation& second)
+{
+    Rotation product;
+    for (int i = 0; i < 3; ++i) {
+        const Vector3& row = second.rows[i];
+        product.rows[i] = {row.x * first.rows[0].x + row.y * first.rows[1].x + row.z * first.rows[2].x,
+                           row.x * first.rows[0].y + row.y * first.rows[1].y + row.z * first.rows[2].y,
+                           row.x * first.rows[0].z + row.y * first.rows[1].z + row.z * first.rows[2].z};
+    }
+    return product;
+}
+
 } // namespace astro

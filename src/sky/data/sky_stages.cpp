@@ -200,15 +200,20 @@ astro::EquatorialPosition GalacticToB1950(double longitude, double b)
     return {ra1950, dec1950};
 }
 
+astro::Rotation GalacticToDateRotation(double jd)
+{
+    const astro::Rotation toB1950 = astro::RotationOfAxes(astro::UnitVectorOf(GalacticToB1950(0.0, 0.0)),
+                                                          astro::UnitVectorOf(GalacticToB1950(astro::Pi / 2, 0.0)));
+    return astro::Then(toB1950, astro::PrecessionRotation(B1950, jd));
+}
+
 void MilkyToEquatorial(SkyTables& tables, double jd, bool lineSet)
 {
     StagedIsophotes& set = Milky(tables, lineSet);
-    const astro::Rotation toDate = astro::PrecessionRotation(B1950, jd);
+    const astro::Rotation toDate = GalacticToDateRotation(jd);
     set.DatePoints = set.Catalogue.Points;
-    for (SkyPoint& p : set.DatePoints) {
-        const astro::EquatorialPosition e = GalacticToB1950(p.X, PoleClamped(p.Y));
-        FromVector(astro::Rotate(toDate, UnitVector(e.rightAscension, e.declination)), p.X, p.Y);
-    }
+    for (SkyPoint& p : set.DatePoints)
+        FromVector(astro::Rotate(toDate, UnitVector(p.X, PoleClamped(p.Y))), p.X, p.Y);
     set.Horizon = {};
     set.dateMoment = jd;
 }

@@ -5,6 +5,7 @@
 // table's horizon stage so that it is rebuilt next.
 //   jd: the moment, Julian day of UT. westLongitude, latitude: the site, radians, west positive.
 #include "astro/coordinates.h"
+#include "astro/precession_rotation.h"
 #include "sky/data/sky_tables.h"
 
 namespace sky {
@@ -41,6 +42,9 @@ void MilkyToEquatorial(SkyTables& tables, double jd, bool lineSet);
 astro::EquatorialPosition GalacticToB1950(double longitude, double latitude);
 // The Julian day of B1950.0, the equinox of GalacticToB1950.
 inline constexpr double B1950 = 2433282.4235;
+// GalacticToB1950 and the precession from B1950.0 to jd as one rotation of unit vectors, for the
+// many points turned at one moment.
+astro::Rotation GalacticToDateRotation(double jd);
 // (elongation, latitude) to equatorial of date: longitude = elongation + sunLongitude (radians), the
 // mean obliquity of jd.
 void ZodiacToEquatorial(SkyTables& tables, double jd, double sunLongitude, bool lineSet);

@@ -19,6 +19,7 @@ SkyFrame SkyFrameOf(const SkyMoment& moment)
     frame.sinLatitude = std::sin(moment.latitude);
     frame.cosLatitude = std::cos(moment.latitude);
     frame.obliquity = astro::MeanObliquity(moment.moment);
+    frame.galacticToDate = GalacticToDateRotation(moment.moment);
     return frame;
 }
 
@@ -37,9 +38,8 @@ HorizontalPlace HorizontalOfEcliptic(const SkyFrame& frame, double longitude, do
 
 HorizontalPlace HorizontalOfGalactic(const SkyFrame& frame, double longitude, double latitude)
 {
-    const astro::EquatorialPosition b1950 = GalacticToB1950(longitude, latitude);
-    const astro::EquatorialPosition p = astro::Precess(B1950, frame.julianDay, b1950.rightAscension, b1950.declination);
-    return HorizontalOf(frame, p.rightAscension, p.declination);
+    const astro::Vector3 v = astro::Rotate(frame.galacticToDate, astro::UnitVectorOf({longitude, latitude}));
+    return HorizontalOf(frame, std::atan2(v.y, v.x), astro::ArcSin(v.z));
 }
 
 } // namespace sky

@@ -1,6 +1,8 @@
 #pragma once
 // The moment's frame of the sky: local sidereal time, latitude and obliquity, and the turn of
 // equatorial, ecliptic and galactic directions into azimuth and altitude.
+#include "astro/precession_rotation.h"
+
 namespace sky {
 
 struct SkyMoment;
@@ -12,6 +14,7 @@ struct SkyFrame {
     double sinLatitude = 1e-6; // of the latitude, kept for the many points of the grids
     double cosLatitude = 1;
     double obliquity = 0.4091; // radians, mean obliquity of date
+    astro::Rotation galacticToDate; // galactic unit vectors to equatorial of date
 };
 
 struct HorizontalPlace {

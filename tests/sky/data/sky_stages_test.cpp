@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "astro/vector3.h"
 #include "sky/data/sky_stages.h"
 #include "support/expect_near.h"
 
@@ -59,6 +60,25 @@ TEST(SkyStages, GalacticLandmarksLandAtTheirJ2000Places)
         testsupport::ExpectNear(separation, 0, 0.02 * Deg, rows[i].what, Deg, " deg");
     }
     EXPECT_TRUE(tables.MilkyFilled.DatePoints.empty()) << "only the chosen set is built";
+}
+
+TEST(SkyStages, GalacticRotationAgreesWithTheTurnAndPrecessionPerPoint)
+{
+    // The one rotation per moment must put every direction where GalacticToB1950 and Precess do,
+    // the poles and both sides of l = 0 included, at a date far from B1950.0.
+    const double rows[][2] = {{0, 0}, {123, 27.4}, {359.5, -5}, {200, 89.9}, {45, -89.9}, {270, 60}};
+    for (const double jd : {2433282.4235, 2488069.5}) {
+        const astro::Rotation toDate = sky::GalacticToDateRotation(jd);
+        for (const auto& row : rows) {
+            const astro::EquatorialPosition b1950 = sky::GalacticToB1950(row[0] * Deg, row[1] * Deg);
+            const astro::EquatorialPosition expected =
+                astro::Precess(sky::B1950, jd, b1950.rightAscension, b1950.declination);
+            const astro::Vector3 v = astro::Rotate(toDate, astro::UnitVectorOf({row[0] * Deg, row[1] * Deg}));
+            const astro::Vector3 w = astro::UnitVectorOf(expected);
+            const double apart = std::hypot(v.x - w.x, v.y - w.y, v.z - w.z);
+            EXPECT_LT(apart, 1e-9) << "l " << row[0] << " b " << row[1] << " at " << jd;
+        }
+    }
 }
 
 TEST(SkyStages, ZodiacalLightFollowsTheSun)
