@@ -22,7 +22,6 @@
 #include "ui/modal_window.h"
 #include "ui/picture_area.h"
 #include "ui/program_folder.h"
-#include "ui/windows_colour.h"
 #include "world/world_caption.h"
 #include "world/world_settings.h"
 
@@ -101,11 +100,9 @@ frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
     if (std::abs(Working().STARTOFFSET) > data::MaximumLines)
         Working().STARTOFFSET = 0;
 
-    using ui::ColourFromWindowsRgb;
-    picGraph_->DrawingSurface().SetBackColour(ColourFromWindowsRgb(Working().BACKCOLOUR));
-    picFrame_->DrawingSurface().SetBackColour(ColourFromWindowsRgb(Working().FRAMEBACKCOLOUR));
-    picStatus_->DrawingSurface().SetBackColour(ColourFromWindowsRgb(Working().STATUSBACKCOLOUR));
+    SetPictureBackColours();
     picFrame_->DrawingSurface().Cls();
+    ApplyNightVision();
 
     // The chosen altitude mask, or the haze pseudo-mask when none is chosen or it is missing.
     state_.Mask = data::MaskInUse(programFolder_, Working());

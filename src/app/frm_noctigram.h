@@ -189,6 +189,15 @@ private:
     void EditMasks(bool fromMaskButton);
     void LoadSiteCombo();
 
+    // Preferences and night vision (frm_noctigram_preferences.cpp).
+    void ShowPreferences();
+    // Redoes what the settings changed since `previous` make stale.
+    void PreferencesChanged(const data::Preferences& previous);
+    void SetPictureBackColours();
+    // Night vision as WorkingPreferences says, for every window and the menu's tick.
+    void ApplyNightVision();
+    void NightVisionToggled(bool on);
+
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();
     void ToolButtonPressed(app::ToolButton button);
@@ -230,6 +239,7 @@ private:
     calendar::LunarCellPlace lunarStatusCell_; // the cell the status line names
     QAction* mnuPageLayout_ = nullptr;
     QAction* mnuPrint_ = nullptr;
+    QAction* mnuNightVision_ = nullptr;
     graph::PageLayoutState pageLayout_; // the values the page layout dialog applied last
 
     QTimer repaintTimer_; // the window system's repaint after a draw, coalesced

@@ -75,7 +75,13 @@ void frmNoctigram::BuildMenus()
     item(edit, "&Export ncx", "mnuExport", [this] { ExportData(); });
     item(edit, "&Import data", "mnuImport", [this] { ImportData(); });
     edit->addSeparator();
-    placeholder(edit, "&Preferences", "mnuPreferences");
+    item(edit, "&Preferences", "mnuPreferences", [this] { ShowPreferences(); });
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    mnuNightVision_ = item(view, "&Night vision", "mnuNightVision", [this](bool on) { NightVisionToggled(on); });
+    mnuNightVision_->setCheckable(true);
+    mnuNightVision_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));

@@ -258,6 +258,9 @@ struct Preferences {
     std::int16_t GRAPHMAX{};
     std::int16_t WORLDMAX{};
     std::int16_t HORIZONMAX{};
+
+    // Every window and picture in dim reds on black, to keep the eyes dark-adapted at the telescope.
+    std::int16_t NIGHTVISION{};
 };
 
 // Sets every field that has a default to it, the eight Display switches to on, the current

@@ -268,6 +268,8 @@ std::vector<PreferenceKey> BuildKeys()
         Colour("STARNAMECOLOUR", &P::STARNAMECOLOUR, "33023", Sky),
         Colour("PLANETNAMECOLOUR", &P::PLANETNAMECOLOUR, "4259584", Sky),
         Colour("CONSTELLATIONCOLOUR", &P::CONSTELLATIONCOLOUR, "6209983", Sky),
+        // Added after the others: a file written before it simply lacks it and shows day colours.
+        Flag("NIGHTVISION", &P::NIGHTVISION, "0"),
 
         InGroup(Haze, haze),
 

@@ -1,5 +1,7 @@
 #include "data/run_limits.h"
 
+#include "data/typed_number.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -41,6 +43,25 @@ LimitCheck ValidateHazeLevel(const QString& text)
 {
     return CheckLimits(text, {0, 60, "            Haze Level ", "            Haze Level",
                               "Maximum haze level is  ", "Minimum haze level is  "});
+}
+
+LimitCheck ValidateStartOffset(const QString& text)
+{
+    bool isNumber = false;
+    const double value = QLocale::system().toDouble(text.trimmed(), &isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return {};
+    if (std::abs(value) > MaximumLines)
+        return {false, QString("            Graph days \n\nMaximum days for offset is  %1").arg(MaximumLines)};
+    return {true, {}};
+}
+
+std::optional<int> SpinnerEntry(const QString& text, double minimum, double maximum, int unitsPerWhole)
+{
+    const std::optional<double> value = ParseTypedNumber(text);
+    if (!value || *value < minimum || *value > maximum)
+        return std::nullopt;
+    return int(std::floor(*value * unitsPerWhole + 0.001));
 }
 
 } // namespace data

@@ -1,5 +1,7 @@
 #include "ui/picture_area.h"
 
+#include "ui/night_vision.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,9 +26,21 @@ void PictureArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), surface_.Image(), area);
+    const QRect covered = area.intersected(surface_.Image().rect());
+    if (NightVisionOn())
+        painter.drawImage(covered.topLeft(), NightVisionImage(surface_.Image().copy(covered)));
+    else
+        painter.drawImage(covered.topLeft(), surface_.Image(), covered);
     for (const QRect& uncovered : QRegion(area).subtracted(surface_.Image().rect()))
-        painter.fillRect(uncovered, surface_.BackColour());
+        painter.fillRect(uncovered, ScreenColour(surface_.BackColour()));
+}
+
+void PictureArea::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Night vision changes the application's palette: the image shows in its new colours.
+    if (event->type() == QEvent::PaletteChange)
+        update();
 }
 
 void PictureArea::resizeEvent(QResizeEvent* event)

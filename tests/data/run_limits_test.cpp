@@ -22,10 +22,31 @@ TEST(RunLimits, GraphSpanAndHazeLevel)
         {data::ValidateHazeLevel, "61", false, "            Haze Level \n\nMaximum haze level is  60"},
         {data::ValidateHazeLevel, "-1", false, "            Haze Level\n\nMinimum haze level is  0"},
         {data::ValidateHazeLevel, "", false, ""},
+        {data::ValidateStartOffset, "-5000", true, ""},
+        {data::ValidateStartOffset, "5001", false, "            Graph days \n\nMaximum days for offset is  5000"},
+        {data::ValidateStartOffset, "-5000.5", false, "            Graph days \n\nMaximum days for offset is  5000"},
+        {data::ValidateStartOffset, "soon", false, ""},
     };
     for (const Case& c : cases) {
         const data::LimitCheck result = c.check(c.text);
         EXPECT_EQ(result.ok, c.ok) << c.text;
         EXPECT_EQ(result.message.toStdString(), c.message) << c.text;
     }
+}
+
+TEST(RunLimits, SpinnerEntriesAreCutToWholeStepsWithinTheirRange)
+{
+    struct Case {
+        const char* text;
+        double minimum, maximum;
+        int units;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"4.25", 0, 6.5, 10, 42}, {"4.3", 0, 6.5, 10, 43}, {"6.5", 0, 6.5, 10, 65}, {"7", 0, 6.5, 10, std::nullopt},
+        {"-0.1", 0, 2.5, 10, std::nullopt}, {"12.9", 1, 50, 1, 12}, {"0.5", 1, 50, 1, std::nullopt},
+        {"359.99", 0, 360, 1, 359}, {"north", 0, 360, 1, std::nullopt}, {"", 0, 360, 1, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(data::SpinnerEntry(c.text, c.minimum, c.maximum, c.units), c.expected) << c.text;
 }

@@ -101,7 +101,7 @@ TEST(SettingsFileWrite, TheDefaultsFileHoldsEveryMainKeyInOrder)
           QByteArray(R"("SHOWALTAZGRID",-1)")})
         EXPECT_TRUE(lines.contains(expected)) << expected.constData();
     EXPECT_EQ(lines.front(), R"("VERSION","Noctigram 2.05")");
-    EXPECT_EQ(lines.back(), R"("CONSTELLATIONCOLOUR",6209983)");
+    EXPECT_EQ(lines.back(), R"("NIGHTVISION",0)");
     EXPECT_FALSE(QFile::exists(folder.file(SettingsStagingName)));
 }
 
