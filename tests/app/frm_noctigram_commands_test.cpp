@@ -31,20 +31,13 @@ TEST_F(MainWindowTest, MenusHoldTheirItems)
         titles << action->text();
         menus << action->menu();
     }
-    ASSERT_EQ(titles, (QStringList{"&File", "&Edit", "&Help"}));
+    ASSERT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
     EXPECT_EQ(Items(menus[0]), (QStringList{"Printer &Setup", "Page &Layout", "&Print", "E&xit"}));
     EXPECT_EQ(Items(menus[1]), (QStringList{"&Site Details", "&Fixed Objects", "&Moving Objects", "&Lists",
                                             "&Altitude Masks", "Me&teor Streams", "&Export ncx", "&Import data",
                                             "&Preferences"}));
-    EXPECT_EQ(Items(menus[2]), (QStringList{"&Help File", "&Samples", "&About"}));
-}
-
-TEST_F(MainWindowTest, WindowsOfLaterVersionsSayTheyAreNotAvailableYet)
-{
-    Start();
-    Child<QAction>("mnuPreferences")->trigger();
-    EXPECT_EQ(messages.LastText(), QStringLiteral("Preferences is not available yet"));
-    EXPECT_TRUE(State().EphemerisCurrent);
+    EXPECT_EQ(Items(menus[2]), (QStringList{"&Night vision"}));
+    EXPECT_EQ(Items(menus[3]), (QStringList{"&Help File", "&Samples", "&About"}));
 }
 
 TEST_F(MainWindowTest, WorldMapDisablesPrinting)
