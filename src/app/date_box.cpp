@@ -1,6 +1,6 @@
 #include "app/date_box.h"
 
-#include "app/graph_dates.h"
+#include "data/graph_dates.h"
 #include "ui/message_box.h"
 
 #include <QCoreApplication>
@@ -33,7 +33,7 @@ bool DateBox::ReadTypedText()
         selectAll();
         return false;
     }
-    const QDate read = DateOfJulian(date.julian);
+    const QDate read = data::DateOfJulian(date.julian);
     setDate(read);
     // setDate leaves a text alone when the date was already this one.
     lineEdit()->setText(textFromDateTime(dateTime()));

@@ -4,7 +4,7 @@
 #include "app/date_box.h"
 #include "app/frm_gen_stat.h"
 #include "app/frm_plan_stat.h"
-#include "app/graph_dates.h"
+#include "data/graph_dates.h"
 #include "app/input_bar.h"
 #include "app/startup_report.h"
 #include "app/toolbar.h"
@@ -359,7 +359,7 @@ void frmNoctigram::ShowMainControls()
     toolbar_->Show(app::VisibleToolButtons(state_.Type, Working()));
     ShowToggleStates();
     const ui::ClockReading now = ui::Clock::Now();
-    const double nowJulian = app::JulianOfDate(now.utc.date()) + now.utc.time().msecsSinceStartOfDay() / 86400000.0;
+    const double nowJulian = data::JulianOfDate(now.utc.date()) + now.utc.time().msecsSinceStartOfDay() / 86400000.0;
     toolbar_->Button(app::ToolButton::Now)
         ->setEnabled(app::NowEnabled(state_.Type, state_.EphemerisCurrent, nowJulian, state_.StartDate,
                                      state_.FinishDate));

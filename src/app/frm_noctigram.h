@@ -14,6 +14,7 @@
 #include "data/preferences_set.h"
 #include "dialogs/frm_world.h"
 #include "dialogs/frm_horizon.h"
+#include "dialogs/selection/frm_input_objects.h"
 #include "dialogs/frm_zenith.h"
 #include "graph/layout/frame_layout.h"
 #include "graph/layout/graph_state.h"
@@ -197,6 +198,10 @@ private:
     // Night vision as WorkingPreferences says, for every window and the menu's tick.
     void ApplyNightVision();
     void NightVisionToggled(bool on);
+
+    // The selection window (frm_noctigram_select.cpp).
+    void ShowSelectionWindow();
+    void SelectionApplied(const data::Preferences& previous, bool datesChanged, const WorldChoice& world);
 
     // Toolbar and menus (frm_noctigram_commands.cpp).
     void BuildMenus();

@@ -168,6 +168,9 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
     case ToolButton::Now:
         NowPressed();
         return;
+    case ToolButton::Select:
+        ShowSelectionWindow();
+        return;
     case ToolButton::SortList:
     case ToolButton::SortName:
     case ToolButton::SortRise:

@@ -3,7 +3,7 @@
 #include "app/click_moment_source.h"
 #include "app/frm_altaz.h"
 #include "app/frm_noctigram.h"
-#include "app/graph_dates.h"
+#include "data/graph_dates.h"
 #include "astro/constants.h"
 #include "astro/coordinates.h"
 #include "calendar/list/list_table.h"
@@ -210,7 +210,7 @@ void frmNoctigram::NowPressed()
         return;
     const QDateTime utc = ui::Clock::Now().utc;
     const double moment =
-        app::JulianOfDate(utc.date()) + utc.time().hour() / 24.0 + utc.time().minute() / 1440.0;
+        data::JulianOfDate(utc.date()) + utc.time().hour() / 24.0 + utc.time().minute() / 1440.0;
     const int record = graph::MomentRecordOf(state_.Geometry, moment);
     // A window left open past the finish date must not read beyond the table.
     if (!MomentTextsAt(moment, record))

@@ -2,7 +2,7 @@
 #include "app/current_object.h"
 #include "app/date_box.h"
 #include "app/frm_noctigram.h"
-#include "app/graph_dates.h"
+#include "data/graph_dates.h"
 #include "app/input_bar.h"
 #include "app/toolbar.h"
 #include "app/type_controls.h"
@@ -103,8 +103,8 @@ void frmNoctigram::SetupSite()
 
 void frmNoctigram::InitialiseDates()
 {
-    const double today = app::JulianOfDate(ui::Clock::LocalNow().date());
-    const app::GraphDates dates = app::ChooseGraphDates({state_.StartDate, state_.FinishDate}, today, Working());
+    const double today = data::JulianOfDate(ui::Clock::LocalNow().date());
+    const data::GraphDates dates = data::ChooseGraphDates({state_.StartDate, state_.FinishDate}, today, Working());
     state_.StartDate = dates.start;
     state_.FinishDate = dates.finish;
 
@@ -113,11 +113,11 @@ void frmNoctigram::InitialiseDates()
     const QSignalBlocker blockFinish(bar->dtpFinish);
     const QSignalBlocker blockSummer(bar->chkSummer);
     if (JulianEntry()) {
-        bar->txtStart->setText(app::JulianBoxText(dates.start));
-        bar->txtFinish->setText(state_.Type == GraphType::List ? QString() : app::JulianBoxText(dates.finish));
+        bar->txtStart->setText(data::JulianBoxText(dates.start));
+        bar->txtFinish->setText(state_.Type == GraphType::List ? QString() : data::JulianBoxText(dates.finish));
     } else {
-        bar->dtpStart->setDate(app::DateOfJulian(dates.start));
-        bar->dtpFinish->setDate(app::DateOfJulian(dates.finish));
+        bar->dtpStart->setDate(data::DateOfJulian(dates.start));
+        bar->dtpFinish->setDate(data::DateOfJulian(dates.finish));
         bar->dtpWorldTime->setDateTime(ui::Clock::LocalNow());
     }
 }
@@ -237,7 +237,7 @@ void frmNoctigram::StartPicked()
     app::InputBar* bar = inputBar_;
     if (bar->dtpStart->date() > bar->dtpFinish->date())
         bar->dtpFinish->setDate(bar->dtpStart->date());
-    const data::DateEntryResult start = data::ParseDateEntry(app::PickerDateText(bar->dtpStart->date()), DateRules());
+    const data::DateEntryResult start = data::ParseDateEntry(data::PickerDateText(bar->dtpStart->date()), DateRules());
     if (start.accepted())
         state_.StartDate = start.julian;
     DateEdited(SelectionChange::StartDate);
@@ -246,7 +246,7 @@ void frmNoctigram::StartPicked()
 void frmNoctigram::FinishPicked()
 {
     const data::DateEntryResult finish =
-        data::ParseDateEntry(app::PickerDateText(inputBar_->dtpFinish->date()), DateRules());
+        data::ParseDateEntry(data::PickerDateText(inputBar_->dtpFinish->date()), DateRules());
     if (finish.accepted())
         state_.FinishDate = finish.julian;
     DateEdited(SelectionChange::FinishDate);
@@ -266,7 +266,7 @@ void frmNoctigram::JulianDateEdited(bool start)
     }
     box->setModified(false);
     if (graph::GraphTypeFromName(Working().CurrentType) != GraphType::WorldMap)
-        box->setText(app::JulianBoxText(date.julian));
+        box->setText(data::JulianBoxText(date.julian));
     (start ? state_.StartDate : state_.FinishDate) = date.julian;
     DateEdited(start ? SelectionChange::StartDate : SelectionChange::FinishDate);
 }
@@ -286,8 +286,8 @@ void frmNoctigram::DrawGraphPressed()
     app::InputBar* bar = inputBar_;
     graph::GraphRequest request;
     request.siteText = bar->cboWhere->currentText();
-    request.startText = JulianEntry() ? bar->txtStart->text() : app::PickerDateText(bar->dtpStart->date());
-    request.finishText = JulianEntry() ? bar->txtFinish->text() : app::PickerDateText(bar->dtpFinish->date());
+    request.startText = JulianEntry() ? bar->txtStart->text() : data::PickerDateText(bar->dtpStart->date());
+    request.finishText = JulianEntry() ? bar->txtFinish->text() : data::PickerDateText(bar->dtpFinish->date());
     request.dateRules = DateRules();
     request.programFolder = Folder();
     if (!graph::RequestGraph(state_, Working(), request, *this))

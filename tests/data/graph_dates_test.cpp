@@ -1,5 +1,5 @@
 // The dates a graph starts with, and the conversions between the date boxes and Julian dates.
-#include "app/graph_dates.h"
+#include "data/graph_dates.h"
 
 #include "astro/calendar.h"
 
@@ -15,15 +15,15 @@ TEST(GraphDates, KeepsChosenDatesInRangeAndOtherwiseStartsFromToday)
     preferences.STARTOFFSET = -3;
     preferences.STARTDAYS = 120;
 
-    const app::GraphDates chosen{2451544.5, 2451909.5};
-    const app::GraphDates kept = app::ChooseGraphDates(chosen, Today, preferences);
+    const data::GraphDates chosen{2451544.5, 2451909.5};
+    const data::GraphDates kept = data::ChooseGraphDates(chosen, Today, preferences);
     EXPECT_EQ(kept.start, chosen.start);
     EXPECT_EQ(kept.finish, chosen.finish);
 
     // Nothing chosen yet, or one end outside the accepted range: today's window.
-    for (const app::GraphDates present : {app::GraphDates{0, 0}, app::GraphDates{2451544.5, 9.9e6},
-                                          app::GraphDates{-5, 2451544.5}}) {
-        const app::GraphDates fresh = app::ChooseGraphDates(present, Today, preferences);
+    for (const data::GraphDates present : {data::GraphDates{0, 0}, data::GraphDates{2451544.5, 9.9e6},
+                                          data::GraphDates{-5, 2451544.5}}) {
+        const data::GraphDates fresh = data::ChooseGraphDates(present, Today, preferences);
         EXPECT_EQ(fresh.start, Today - 3);
         EXPECT_EQ(fresh.finish, Today - 3 + 120);
     }
@@ -43,18 +43,18 @@ TEST(GraphDates, CalendarDatesRoundTripThroughJulianDates)
         {QDate(2024, 2, 29), 2460369.5},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(app::JulianOfDate(c.date), c.julian) << c.date.toString().toStdString();
-        EXPECT_EQ(app::DateOfJulian(c.julian), c.date) << c.julian;
-        EXPECT_EQ(app::DateOfJulian(c.julian + 0.99), c.date) << "late in the day " << c.julian;
+        EXPECT_EQ(data::JulianOfDate(c.date), c.julian) << c.date.toString().toStdString();
+        EXPECT_EQ(data::DateOfJulian(c.julian), c.date) << c.julian;
+        EXPECT_EQ(data::DateOfJulian(c.julian + 0.99), c.date) << "late in the day " << c.julian;
     }
 }
 
 TEST(GraphDates, BoxTexts)
 {
-    EXPECT_EQ(app::JulianBoxText(2451544.5), "2451544");
-    EXPECT_EQ(app::JulianBoxText(2451544.999), "2451544");
-    EXPECT_EQ(app::PickerDateText(QDate(2007, 5, 13)), "13-May-2007");
-    EXPECT_EQ(app::PickerDateText(QDate(1400, 12, 2)), "02-Dec-1400");
+    EXPECT_EQ(data::JulianBoxText(2451544.5), "2451544");
+    EXPECT_EQ(data::JulianBoxText(2451544.999), "2451544");
+    EXPECT_EQ(data::PickerDateText(QDate(2007, 5, 13)), "13-May-2007");
+    EXPECT_EQ(data::PickerDateText(QDate(1400, 12, 2)), "02-Dec-1400");
 }
 
 // Dates the user chose on both end days of the accepted range are kept; the first day begins half

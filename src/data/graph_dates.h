@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-namespace app {
+namespace data {
 
 struct GraphDates {
     double start = 0;  // Julian dates of 0h UT
@@ -26,4 +26,4 @@ QString JulianBoxText(double julianDate);
 // A picker's date as the date reader takes it, whatever the system's order: "13-May-2007".
 QString PickerDateText(const QDate& date);
 
-} // namespace app
+} // namespace data

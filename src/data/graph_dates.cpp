@@ -1,10 +1,10 @@
-#include "app/graph_dates.h"
+#include "data/graph_dates.h"
 
 #include "astro/calendar.h"
 
 #include <cmath>
 
-namespace app {
+namespace data {
 
 GraphDates ChooseGraphDates(const GraphDates& present, double today, const data::Preferences& preferences)
 {
@@ -39,4 +39,4 @@ QString PickerDateText(const QDate& date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-} // namespace app
+} // namespace data

@@ -1,0 +1,256 @@
+// The selection window: the type, the site and the haze shown, the date checks and their messages,
+// the world map's moment in the site's time, and the selection handed back for every graph type.
+#include "dialogs/selection/frm_input_objects.h"
+#include "dialogs/selection/site_texts.h"
+
+#include "data/graph_dates.h"
+#include "data/sites_file.h"
+#include "support/site_at.h"
+#include "support/temp_folder.h"
+#include "ui/clock.h"
+#include "ui/message_box.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using graph::GraphType;
+
+const QDate Today(2026, 3, 15);
+
+TEST(SelectionSiteTexts, LatitudeLongitudeAndZone)
+{
+    EXPECT_EQ(dialogs::LatitudeText(-33.9f), QStringLiteral("33.9 S"));
+    EXPECT_EQ(dialogs::LatitudeText(51.5), QStringLiteral("51.5 N"));
+    EXPECT_EQ(dialogs::LatitudeText(0), QStringLiteral(" 0 N"));
+    EXPECT_EQ(dialogs::WestLongitudeText(-151.2f), QStringLiteral("-151.2 W"));
+    EXPECT_EQ(dialogs::WestLongitudeText(0), QStringLiteral(" 0 W"));
+    EXPECT_EQ(dialogs::HoursFromUtText(10), QStringLiteral("UT +10 hours"));
+    EXPECT_EQ(dialogs::HoursFromUtText(5.5), QStringLiteral("UT +5.5 hours"));
+    EXPECT_EQ(dialogs::HoursFromUtText(-1), QStringLiteral("UT -1 hour"));
+    EXPECT_EQ(dialogs::HoursFromUtText(1), QStringLiteral("UT +1 hour"));
+    EXPECT_EQ(dialogs::HoursFromUtText(-3.5), QStringLiteral("UT -3.5 hours"));
+    EXPECT_EQ(dialogs::HoursFromUtText(0), QStringLiteral("UT +0 hours"));
+}
+
+class SelectionWindowTest : public testing::Test {
+protected:
+    SelectionWindowTest()
+    {
+        data::WriteSite(folder.path(), testsupport::SiteAt("London", 51.5f, 0.13f, 0), 1);
+        data::WriteSite(folder.path(), testsupport::SiteAt("Sydney", -33.9f, -151.2f, 10), 2);
+        request.programFolder = folder.path();
+        request.working.CurrentType = QStringLiteral("Moon");
+        request.working.CurrentSite = QStringLiteral("London");
+        request.rules = {false, data::DateOrder::DayMonthYear, 2026};
+    }
+
+    frmInputObjects& Open()
+    {
+        window = std::make_unique<frmInputObjects>(request, SelectionEditors{});
+        return *window;
+    }
+
+    static void Type(QLineEdit* box, const QString& text)
+    {
+        box->setText(text);
+        emit box->textEdited(text);
+        emit box->editingFinished();
+    }
+
+    // Draws and tells whether the window accepted.
+    bool Draw()
+    {
+        window->setResult(QDialog::Rejected);
+        window->cmdDraw->click();
+        return window->result() == QDialog::Accepted;
+    }
+
+    testsupport::TempFolder folder;
+    // Noon at the computer, 12:00 UT: Sydney's clocks read 22:00.
+    ui::FixedClock clock{QDateTime(Today, QTime(12, 0)), QDateTime(Today, QTime(12, 0), Qt::UTC)};
+    ui::MessageRecorder messages;
+    SelectionRequest request;
+    std::unique_ptr<frmInputObjects> window;
+};
+
+TEST_F(SelectionWindowTest, OpensOnTheSelectionWithTodaysDates)
+{
+    Open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Noctigram selection"));
+    EXPECT_TRUE(window->optMoon->isChecked());
+    EXPECT_EQ(window->lblObjectName->text(), QStringLiteral("Moon Only"));
+    EXPECT_EQ(window->lblSiteName->text(), QStringLiteral("London"));
+    EXPECT_EQ(window->txtStart->text(), QStringLiteral("15-Mar-2026"));
+    EXPECT_EQ(window->txtFinish->text(), QStringLiteral("23-Jun-2026"));
+    EXPECT_TRUE(window->cmdDraw->isEnabled());
+    EXPECT_EQ(window->vsbHaze->value(), 5);
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(window->Start(), data::JulianOfDate(Today));
+    EXPECT_EQ(window->Finish(), data::JulianOfDate(Today) + 100);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(SelectionWindowTest, EveryTypeIsDrawnWithItsOwnDates)
+{
+    struct Case {
+        QRadioButton* frmInputObjects::*option;
+        const char* type;
+        const char* caption;
+        bool hazeEnabled;
+    } cases[] = {{&frmInputObjects::optMoving, "Moving", "&Draw Graphic Timetable", true},
+                 {&frmInputObjects::optFixed, "Fixed", "&Draw Graphic Timetable", true},
+                 {&frmInputObjects::optPlanet, "Planet", "&Draw Graphic Timetable", true},
+                 {&frmInputObjects::optList, "List", "&Draw Graphic Timetable", true},
+                 {&frmInputObjects::optAllPlanets, "All Planets", "&Draw Graphic Timetable", true},
+                 {&frmInputObjects::optSun, "Sun", "&Draw Graphic Timetable", true},
+                 {&frmInputObjects::optLunar, "Lunar Calendar", "&Draw Lunar Calendar", false},
+                 {&frmInputObjects::optWorld, "World map", "&Draw World map", false},
+                 {&frmInputObjects::optMeteor, "Meteor stream", "&Draw Graphic Timetable", true},
+                 {&frmInputObjects::optMoon, "Moon", "&Draw Graphic Timetable", true}};
+    for (const Case& c : cases) {
+        Open();
+        (window.get()->*c.option)->click();
+        EXPECT_EQ(window->cmdDraw->text(), QLatin1String(c.caption)) << c.type;
+        EXPECT_EQ(window->fraHaze->isEnabled(), c.hazeEnabled) << c.type;
+        ASSERT_TRUE(Draw()) << c.type << ": " << messages.LastText().toStdString();
+        EXPECT_EQ(window->DialogPreferences().CurrentType, QLatin1String(c.type));
+        EXPECT_GE(window->Start(), data::JulianOfDate(Today)) << c.type;
+    }
+    EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+    // The Sun's graph has no Moon; the Moon's has.
+    Open();
+    window->optSun->click();
+    EXPECT_EQ(window->DialogPreferences().DisplayMoon, 0);
+    window->optMoon->click();
+    EXPECT_EQ(window->DialogPreferences().DisplayMoon, -1);
+}
+
+TEST_F(SelectionWindowTest, LeavingTheListTakesTodaysDatesAgain)
+{
+    request.working.CurrentType = QStringLiteral("List");
+    request.startDate = data::JulianOfDate(QDate(2026, 8, 1));
+    Open();
+    EXPECT_TRUE(window->txtListDate->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->txtFinish->isVisibleTo(window.get()));
+    EXPECT_EQ(window->txtListDate->text(), QStringLiteral("01-Aug-2026"));
+    window->optFixed->click();
+    EXPECT_EQ(window->txtStart->text(), QStringLiteral("15-Mar-2026"));
+    EXPECT_EQ(window->txtFinish->text(), QStringLiteral("23-Jun-2026"));
+}
+
+TEST_F(SelectionWindowTest, DatesAreCheckedAsTheyAreLeftAndOnDrawing)
+{
+    Open();
+    window->optSun->click();
+    Type(window->txtStart, QStringLiteral("31-Feb-2026"));
+    EXPECT_EQ(messages.LastText(), QStringLiteral(" Start date  not a valid date"));
+    EXPECT_FALSE(Draw());
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Please check the dates "));
+
+    Type(window->txtStart, QStringLiteral("1-Jan-2026"));
+    Type(window->txtFinish, QStringLiteral("1-Jan-2043")); // about 6200 days on
+    EXPECT_EQ(messages.LastText(),
+              QStringLiteral("Timetable will be more than 5000 lines\n           Please enter new dates "));
+    const std::size_t shown = messages.Messages().size();
+    Type(window->txtFinish, QStringLiteral("1-Jan-2025"));
+    EXPECT_EQ(messages.Messages().size(), shown) << "the finish message shows once until a start box has the focus";
+    EXPECT_FALSE(Draw());
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Please check the dates "));
+
+    Type(window->txtFinish, QStringLiteral("1-Apr-2026"));
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(window->Start(), data::JulianOfDate(QDate(2026, 1, 1)));
+    EXPECT_EQ(window->Finish(), data::JulianOfDate(QDate(2026, 4, 1)));
+
+    // A lunar calendar counts days.
+    Open();
+    window->optLunar->click();
+    Type(window->txtStart, QStringLiteral("1-Jan-2026"));
+    Type(window->txtFinish, QStringLiteral("1-Jan-2043"));
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Calendar will be more than 5000 days\n           Please enter new dates "));
+}
+
+TEST_F(SelectionWindowTest, JulianDatesAreRewrittenAsWholeDays)
+{
+    request.rules.julianStyle = true;
+    Open();
+    EXPECT_FALSE(window->lblDateStyle->isVisibleTo(window.get()));
+    EXPECT_EQ(window->txtStart->text(), QString::number(data::JulianOfDate(Today) - 0.5, 'f', 0));
+    Type(window->txtStart, QStringLiteral("2461100.7"));
+    EXPECT_EQ(window->txtStart->text(), QStringLiteral("2461100"));
+    Type(window->txtFinish, QStringLiteral("2461200"));
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(window->Start(), 2461100.5);
+    EXPECT_EQ(window->Finish(), 2461200.5);
+}
+
+TEST_F(SelectionWindowTest, HazeIsKeptBetweenNoneAndSixtyDegrees)
+{
+    request.working.CurrentHaze = 95;
+    Open();
+    EXPECT_EQ(window->txtHaze->text(), QStringLiteral("5"));
+    Type(window->txtHaze, QStringLiteral("75"));
+    EXPECT_EQ(messages.Messages().front().text, QStringLiteral(" Maximum haze level 60 degrees"));
+    EXPECT_EQ(window->txtHaze->text(), QStringLiteral("60"));
+    EXPECT_EQ(window->vsbHaze->value(), 60);
+    Type(window->txtHaze, QStringLiteral("-3"));
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Minimum haze level 0 "));
+    EXPECT_EQ(window->txtHaze->text(), QStringLiteral("0"));
+    Type(window->txtHaze, QStringLiteral("thick"));
+    EXPECT_EQ(messages.LastText(), QStringLiteral(" Haze level must be a number "));
+    window->vsbHaze->setValue(20);
+    EXPECT_EQ(window->txtHaze->text(), QStringLiteral("20"));
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(window->DialogPreferences().CurrentHaze, 20);
+}
+
+TEST_F(SelectionWindowTest, SiteIsShownAndRequired)
+{
+    request.working.CurrentSite = QStringLiteral("Sydney");
+    Open();
+    EXPECT_EQ(window->lblLatitude->text(), QStringLiteral("33.9 S"));
+    EXPECT_EQ(window->lblLongitude->text(), QStringLiteral("-151.2 W"));
+    EXPECT_EQ(window->lblUniversalTime->text(), QStringLiteral("UT +10 hours"));
+
+    request.working.CurrentSite.clear();
+    Open();
+    EXPECT_EQ(window->lblSiteName->text(), QStringLiteral("Nothing Selected"));
+    EXPECT_TRUE(window->lblLatitude->text().isEmpty());
+    EXPECT_FALSE(Draw());
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Please select a site "));
+}
+
+TEST_F(SelectionWindowTest, TheWorldMapsMomentIsTheSitesTime)
+{
+    request.working.CurrentSite = QStringLiteral("Sydney");
+    request.working.CurrentType = QStringLiteral("World map");
+    Open();
+    EXPECT_EQ(window->txtWorldDate->text(), QStringLiteral("15-Mar-2026"));
+    EXPECT_EQ(window->txtHour->text(), QStringLiteral("22"));
+    EXPECT_EQ(window->txtMinute->text(), QStringLiteral("00"));
+    EXPECT_FALSE(window->lblDateStyle->isVisibleTo(window.get()));
+    Type(window->txtHour, QStringLiteral("23"));
+    Type(window->txtMinute, QStringLiteral("30"));
+    window->chkSummer->setChecked(true);
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(window->World().local, QDateTime(Today, QTime(23, 30), Qt::UTC));
+    EXPECT_TRUE(window->World().summer);
+    // 23:30 at UT + 11 hours is 12:30 UT.
+    EXPECT_NEAR(window->Start(), data::JulianOfDate(Today) + 12.5 / 24, 1e-6);
+
+    Open();
+    Type(window->txtHour, QStringLiteral("24"));
+    EXPECT_FALSE(Draw());
+    EXPECT_EQ(messages.LastText(), QStringLiteral("Please check the time "));
+}
+
+} // namespace
