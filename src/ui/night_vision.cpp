@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 // The brightest red that night vision shows: bright enough to read, dim enough for dark eyes.
-constexpr double BrightestRed = 190.0;
+constexpr double BrightestRed = 150.0;
 
 bool nightVision = false;
 std::optional<QPalette> dayPalette;
