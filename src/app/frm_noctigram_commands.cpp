@@ -48,12 +48,6 @@ void frmNoctigram::BuildMenus()
         added->setObjectName(QLatin1String(name));
         return added;
     };
-    const auto notAvailable = [this](const char* caption) {
-        return [this, caption] { ShowNotAvailable(WithoutAccelerator(QLatin1String(caption))); };
-    };
-    const auto placeholder = [&](QMenu* menu, const char* caption, const char* name) {
-        return item(menu, caption, name, notAvailable(caption));
-    };
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
