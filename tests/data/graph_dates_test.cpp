@@ -65,7 +65,7 @@ TEST(GraphDates, TheEndDaysOfTheAcceptedRangeAreKept)
     const double last = astro::DateToJulian({2680, 3, 31});
     const data::Preferences preferences;
     const struct {
-        app::GraphDates chosen;
+        data::GraphDates chosen;
         bool kept;
     } cases[] = {
         {{first, first + 30}, true},
@@ -74,7 +74,7 @@ TEST(GraphDates, TheEndDaysOfTheAcceptedRangeAreKept)
         {{last - 30, last + 1}, false},
     };
     for (const auto& c : cases) {
-        const app::GraphDates dates = app::ChooseGraphDates(c.chosen, Today, preferences);
+        const data::GraphDates dates = data::ChooseGraphDates(c.chosen, Today, preferences);
         EXPECT_EQ(dates.start == c.chosen.start && dates.finish == c.chosen.finish, c.kept)
             << c.chosen.start << " to " << c.chosen.finish;
     }
