@@ -37,8 +37,9 @@ ElementsFault CheckOrbitalElements(const OrbitalElements& elements)
         return ElementsFault::NegativeEccentricity;
     if (IsMinorPlanetStyle(el) && el.eccentricity >= 1)
         return ElementsFault::MinorPlanetNotElliptic;
-    if ((IsMinorPlanetStyle(el) ? el.semiMajorAxis : el.perihelionDistance) > LargestOrbitDistance)
-        return ElementsFault::DistanceTooLarge;
+    const double distance = IsMinorPlanetStyle(el) ? el.semiMajorAxis : el.perihelionDistance;
+    if (distance < SmallestOrbitDistance || distance > LargestOrbitDistance)
+        return ElementsFault::DistanceOutOfRange;
     return ElementsFault::None;
 }
 
@@ -52,7 +53,7 @@ std::string_view ElementsFaultText(ElementsFault fault)
     case ElementsFault::NegativeEccentricity: return "the eccentricity e must not be negative";
     case ElementsFault::MinorPlanetNotElliptic:
         return "minor-planet elements need e below 1; give other orbits in comet style";
-    case ElementsFault::DistanceTooLarge: return "q or a must not exceed 10000000 AU";
+    case ElementsFault::DistanceOutOfRange: return "q or a must lie between 0.0001 and 10000000 AU";
     }
     return "";
 }

@@ -38,8 +38,12 @@ enum class ElementsFault {
     SemiMajorAxisNotPositive,       // minor-planet style, a <= 0
     NegativeEccentricity,           // e < 0
     MinorPlanetNotElliptic,         // minor-planet style with e >= 1: write such orbits in comet style
-    DistanceTooLarge,               // q or a above LargestOrbitDistance
+    DistanceOutOfRange,             // q or a below SmallestOrbitDistance or above LargestOrbitDistance
 };
+
+// The smallest perihelion distance or semi-major axis, AU: a fiftieth of the Sun's radius. Far
+// smaller distances overflow the mean motion k / q^1.5 into infinity.
+inline constexpr double SmallestOrbitDistance = 1e-4;
 
 // The largest perihelion distance or semi-major axis, AU: some 150 light years, beyond any orbit
 // about the Sun. Far larger distances overflow the squares of the run's vectors into NaN.

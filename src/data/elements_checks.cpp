@@ -25,7 +25,8 @@ struct ValueRule {
 
 constexpr ValueRule AngleRule{0, 360, true, true, false, "must lie between 0 and 360 degrees", nullptr};
 constexpr ValueRule InclinationRule{-180, 180, true, true, false, "must lie between -180 and +180 degrees", nullptr};
-// The engine's largest distance: the editor saves no orbit that the reader would refuse.
+// The engine's largest distance (and its smallest, below): the editor saves no orbit that the
+// reader would refuse.
 constexpr ValueRule DistanceRule{0, astro::LargestOrbitDistance, false, true, false, "must be positive",
                                  " must not exceed 10000000 "};
 constexpr ValueRule CometEccentricityRule{0, 1.1, true, true, false, "must be positive", " must be less than 1.1 "};
@@ -102,6 +103,9 @@ QString CheckElementsValue(ElementsField field, char style, const QString& typed
     const bool aboveMaximum = rule.maximumIncluded ? *value > rule.maximum : *value >= rule.maximum;
     if (aboveMaximum && rule.aboveMaximum)
         return Labelled(field, style, rule.aboveMaximum);
+    // The engine's smallest distance, below which no orbit can be followed.
+    if (field == ElementsField::Distance && *value > 0 && *value < astro::SmallestOrbitDistance)
+        return Labelled(field, style, " must be at least 0.0001 ");
     if (belowMinimum || aboveMaximum)
         return Labelled(field, style, rule.outOfRange);
     return {};

@@ -31,7 +31,8 @@ QString ElementsFieldCaption(ElementsField field, char style, bool julianDates);
 // One value box other than the date: empty when accepted, else the caption, a line break and
 // "must be a number" or the range text. Angles 0 to 360 ("must lie between 0 and 360 degrees"),
 // inclination -180 to 180, q and a above 0 ("must be positive") and
-// at most astro::LargestOrbitDistance (" must not exceed 10000000 "), eccentricity 0 to 1.1 for comets;
+// within astro::SmallestOrbitDistance (" must be at least 0.0001 ") to LargestOrbitDistance
+// (" must not exceed 10000000 "), eccentricity 0 to 1.1 for comets;
 // for minor planets, whose elements the engine takes only as ellipses, 0 to below 1 ("
 // must be less than 1 "). Absolute magnitude above -20 and below 30, magnitude constant 0 to 50
 // (comets) or -1 to 1 (minor planets); both may be blank.

@@ -81,6 +81,8 @@ TEST(ElementsChecks, ValueMessagesBeginWithTheCaptionAndALineBreak)
         {ElementsField::Distance, Comet, "600", ""}, // only a warning
         {ElementsField::Distance, MinorPlanet, "-1", "Semi-major Axis\nmust be positive"},
         {ElementsField::Distance, MinorPlanet, "10000000", ""},
+        {ElementsField::Distance, Comet, "0.0001", ""},
+        {ElementsField::Distance, Comet, "0.00005", "Perihelion Distance\n must be at least 0.0001 "},
         {ElementsField::Distance, MinorPlanet, "1e8", "Semi-major Axis\n must not exceed 10000000 "},
         {ElementsField::Distance, MinorPlanet, "", "Semi-major Axis\nmust be a number"},
         {ElementsField::Eccentricity, Comet, "1.1", ""},

@@ -120,6 +120,12 @@ TEST(ElementsRecord, DamagedOrImpossibleElementsAreUnusable)
              e.perihelionDistance = 5.95414661801865e+216;
              e.eccentricity = 3.5236717268991048e-279;
          }},
+        // The second finding: q of 1.6e-226 AU overflowed the mean motion.
+        {"q 1.6e-226", Halley, [](astro::OrbitalElements& e) {
+             e.perihelionDistance = 1.596242310348781e-226;
+             e.eccentricity = 7.75055874451678e-245;
+         }},
+        {"a below 1e-4", Vesta, [](astro::OrbitalElements& e) { e.semiMajorAxis = 5e-5; }},
         {"q above 1e7", Halley, [](astro::OrbitalElements& e) { e.perihelionDistance = 1.0000001e7; }},
         {"a above 1e7", Vesta, [](astro::OrbitalElements& e) { e.semiMajorAxis = 2e7; }},
         {"a = 0", Vesta, [](astro::OrbitalElements& e) { e.semiMajorAxis = 0; }},
