@@ -188,6 +188,10 @@ private:
     void EditObjects(graph::GraphType type);
     // fromMaskButton: the input bar's "M", which also switches the mask on.
     void EditMasks(bool fromMaskButton);
+    // The editors on a set of preferences, for the main window's own and the selection window's: the
+    // site or object chosen there becomes the current one of `preferences`.
+    void ChooseInSiteEditor(data::Preferences& preferences, const QString& loadedSiteName);
+    bool ChooseInObjectEditor(data::Preferences& preferences, graph::GraphType type);
     void LoadSiteCombo();
 
     // Preferences and night vision (frm_noctigram_preferences.cpp).

@@ -19,37 +19,58 @@
 void frmNoctigram::EditSites()
 {
     state_.DialogOpen = true;
-    data::Preferences dialogPreferences = Working();
-    frmSite editor(Folder(), Working(), dialogPreferences, state_.Site.SiteName, this);
-    ui::ExecModal(editor);
+    ChooseInSiteEditor(Working(), state_.Site.SiteName);
     state_.DialogOpen = false;
-    Working().CurrentSite = dialogPreferences.CurrentSite;
     LoadSiteCombo();
     SetupSite();
     app::Invalidate(state_, app::SelectionChange::Site);
     DrawGraph();
 }
 
+void frmNoctigram::ChooseInSiteEditor(data::Preferences& preferences, const QString& loadedSiteName)
+{
+    data::Preferences dialogPreferences = preferences;
+    {
+        frmSite editor(Folder(), preferences, dialogPreferences, loadedSiteName, this);
+        ui::ExecModal(editor);
+    }
+    preferences.CurrentSite = dialogPreferences.CurrentSite;
+}
+
 void frmNoctigram::EditObjects(graph::GraphType type)
 {
     state_.DialogOpen = true;
-    data::Preferences dialogPreferences = Working();
+    const graph::GraphType shown = graph::GraphTypeFromName(Working().CurrentType);
+    const bool chosen = ChooseInObjectEditor(Working(), type);
+    state_.DialogOpen = false;
+    // The editor wrote its file as it went, also before a Cancel: the object shown is read again
+    // when it may have changed.
+    if (chosen || shown == type)
+        SetupNewObject();
+    else
+        LoadWhatCombo();
+    DrawGraph();
+}
+
+bool frmNoctigram::ChooseInObjectEditor(data::Preferences& preferences, graph::GraphType type)
+{
+    data::Preferences dialogPreferences = preferences;
     bool chosen = false;
     switch (type) {
     case graph::GraphType::Fixed: {
-        frmPosition editor(Folder(), Working(), dialogPreferences, this);
+        frmPosition editor(Folder(), preferences, dialogPreferences, this);
         ui::ExecModal(editor);
         chosen = editor.ObjectChosen();
         break;
     }
     case graph::GraphType::Moving: {
-        frmElements editor(Folder(), Working(), dialogPreferences, DateRules(), this);
+        frmElements editor(Folder(), preferences, dialogPreferences, DateRules(), this);
         ui::ExecModal(editor);
         chosen = editor.ObjectChosen();
         break;
     }
     case graph::GraphType::MeteorStream: {
-        frmMeteor editor(Folder(), Working(), dialogPreferences, this);
+        frmMeteor editor(Folder(), preferences, dialogPreferences, this);
         ui::ExecModal(editor);
         chosen = editor.ObjectChosen();
         break;
@@ -61,19 +82,11 @@ void frmNoctigram::EditObjects(graph::GraphType type)
         break;
     }
     }
-    state_.DialogOpen = false;
-    const graph::GraphType shown = graph::GraphTypeFromName(Working().CurrentType);
     if (chosen) {
-        Working().CurrentType = graph::GraphTypeName(type);
-        app::SetCurrentObjectName(Working(), type, app::CurrentObjectName(dialogPreferences, type));
+        preferences.CurrentType = graph::GraphTypeName(type);
+        app::SetCurrentObjectName(preferences, type, app::CurrentObjectName(dialogPreferences, type));
     }
-    // The editor wrote its file as it went, also before a Cancel: the object shown is read again
-    // when it may have changed.
-    if (chosen || shown == type)
-        SetupNewObject();
-    else
-        LoadWhatCombo();
-    DrawGraph();
+    return chosen;
 }
 
 void frmNoctigram::EditMasks(bool fromMaskButton)

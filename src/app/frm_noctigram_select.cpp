@@ -2,6 +2,7 @@
 #include "app/frm_noctigram.h"
 #include "app/input_bar.h"
 #include "data/altitude_masks_file.h"
+#include "dialogs/editors/frm_alt_mask.h"
 #include "dialogs/selection/frm_input_objects.h"
 #include "ui/modal_window.h"
 #include "world/time/map_time.h"
@@ -16,7 +17,16 @@ void frmNoctigram::ShowSelectionWindow()
     const data::Preferences previous = Working();
     const double previousStart = state_.StartDate;
     const double previousFinish = state_.FinishDate;
-    frmInputObjects dialog({Working(), state_.StartDate, state_.FinishDate, Folder(), DateRules()}, SelectionEditors{},
+    // The editors work on the selection window's own preferences; the main window takes them up
+    // only when the selection is drawn.
+    SelectionEditors editors{
+        [this](data::Preferences& chosen) { ChooseInSiteEditor(chosen, chosen.CurrentSite.trimmed()); },
+        [this](data::Preferences& chosen) {
+            frmAltMask editor(Folder(), chosen, this);
+            ui::ExecModal(editor);
+        },
+        [this](data::Preferences& chosen, graph::GraphType type) { ChooseInObjectEditor(chosen, type); }};
+    frmInputObjects dialog({Working(), state_.StartDate, state_.FinishDate, Folder(), DateRules()}, std::move(editors),
                            this);
     if (ui::ExecModal(dialog) == QDialog::Accepted) {
         Working() = dialog.DialogPreferences();

@@ -1,10 +1,14 @@
 // The selection window opened from "&Select": each graph type chosen there is drawn by the main
 // window, with the dates, the site and the haze it handed back.
+#include "dialogs/editors/frm_alt_mask.h"
+#include "dialogs/editors/frm_position.h"
+#include "dialogs/editors/frm_site.h"
 #include "dialogs/selection/frm_input_objects.h"
 #include "data/graph_dates.h"
 #include "main_window_fixture.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -56,6 +60,44 @@ TEST_F(SelectionWindowMainTest, EachTypeChosenThereIsDrawn)
         EXPECT_EQ(Child<QComboBox>("cboType")->currentText(), graph::GraphTypeName(c.type));
     }
     EXPECT_TRUE(messages.Messages().empty()) << messages.LastText().toStdString();
+}
+
+// The selection window's detail buttons open the data editors; an object chosen there is the one
+// the selection draws.
+TEST_F(SelectionWindowMainTest, DetailButtonsOpenTheEditorsAndTheirChoiceIsDrawn)
+{
+    WriteFixedObjects();
+    WriteSettings({{"PREFEROBJECT", "Fixed"}, {"FIXED", "Orion nebula"}});
+    Start();
+    QStringList opened;
+    modals.SetHandler([this, &opened](QDialog& dialog) {
+        if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog))
+            return progress->RunNow();
+        if (auto* selection = dynamic_cast<frmInputObjects*>(&dialog)) {
+            selection->optFixed->click();
+            for (QPushButton* button : {selection->cmdSiteDetails, selection->cmdMask, selection->cmdObjectDetails}) {
+                EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+                button->click();
+            }
+            selection->cmdDraw->click();
+            return selection->result();
+        }
+        opened << dialog.objectName();
+        if (auto* editor = dynamic_cast<frmPosition*>(&dialog)) {
+            const QList<QListWidgetItem*> items = editor->lbxNames->findItems(QStringLiteral("Pleiades"), Qt::MatchExactly);
+            EXPECT_EQ(items.size(), 1);
+            if (!items.isEmpty())
+                editor->lbxNames->setCurrentItem(items.front());
+            editor->cmdOK->click();
+            return editor->result();
+        }
+        return int(QDialog::Rejected);
+    });
+    Child<QPushButton>("cmdSelect")->click();
+    Settle();
+    EXPECT_EQ(opened, QStringList({"frmSite", "frmAltMask", "frmPosition"}));
+    EXPECT_EQ(State().Type, graph::GraphType::Fixed);
+    EXPECT_EQ(State().Fixed.name, QStringLiteral("Pleiades"));
 }
 
 TEST_F(SelectionWindowMainTest, DatesAndSiteComeBackFromTheWindow)
