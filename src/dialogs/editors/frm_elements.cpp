@@ -45,7 +45,8 @@ QString NumberText(float value)
 
 frmElements::frmElements(const QString& folder, const data::Preferences& working, data::Preferences& dialogPreferences,
                          const data::DateEntryRules& dateRules, QWidget* parent)
-    : RecordEditor(folder, working, dialogPreferences, MovingTexts(), parent), dateRules_(dateRules)
+    : RecordEditor(folder, working, dialogPreferences,
+                   {&data::Preferences::CurrentMoving, &data::Preferences::MOVING, true}, MovingTexts(), parent), dateRules_(dateRules)
 {
     setObjectName(QStringLiteral("frmElements"));
     setWindowTitle(QStringLiteral("Moving object elements"));
@@ -243,17 +244,6 @@ bool frmElements::CheckShown()
 data::WriteResult frmElements::WriteShown() const
 {
     return data::WriteOrbitalElements(Folder(), accepted_, currentRecord_);
-}
-
-void frmElements::HandBack(const QString& name)
-{
-    DialogPreferences().CurrentMoving = name;
-    SetObjectChosen();
-}
-
-QString frmElements::PreferredName() const
-{
-    return Working().MOVING;
 }
 
 // Elements are written at OK only: an unsaved change is dropped when another object is shown,

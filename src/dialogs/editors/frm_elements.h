@@ -43,8 +43,6 @@ private:
     data::WriteResult CompactFile() const override;
     bool CheckShown() override;
     data::WriteResult WriteShown() const override;
-    void HandBack(const QString& name) override;
-    QString PreferredName() const override;
     bool LeaveShownRecord(bool forNew) override;
     QString AskNewName() override;
     QString CheckLeftBox(QLineEdit* box) override;

@@ -54,7 +54,8 @@ bool EmptyMeansZero(F field)
 
 frmMeteor::frmMeteor(const QString& folder, const data::Preferences& working, data::Preferences& dialogPreferences,
                      QWidget* parent)
-    : RecordEditor(folder, working, dialogPreferences, MeteorTexts(), parent)
+    : RecordEditor(folder, working, dialogPreferences,
+                   {&data::Preferences::CurrentMeteor, &data::Preferences::METEORSTREAM, true}, MeteorTexts(), parent)
 {
     setObjectName(QStringLiteral("frmMeteor"));
     setWindowTitle(QStringLiteral("Meteor streams"));
@@ -197,17 +198,6 @@ bool frmMeteor::CheckShown()
 data::WriteResult frmMeteor::WriteShown() const
 {
     return data::WriteMeteorStream(Folder(), accepted_, currentRecord_);
-}
-
-void frmMeteor::HandBack(const QString& name)
-{
-    DialogPreferences().CurrentMeteor = name;
-    SetObjectChosen();
-}
-
-QString frmMeteor::PreferredName() const
-{
-    return Working().METEORSTREAM;
 }
 
 bool frmMeteor::LeaveShownRecord(bool forNew)

@@ -34,8 +34,6 @@ private:
     data::WriteResult CompactFile() const override;
     bool CheckShown() override;
     data::WriteResult WriteShown() const override;
-    void HandBack(const QString& name) override;
-    QString PreferredName() const override;
     bool LeaveShownRecord(bool forNew) override;
     QString CheckLeftBox(QLineEdit* box) override;
     QLineEdit* BoxOf(data::MeteorField field) const;

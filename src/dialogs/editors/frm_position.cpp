@@ -58,7 +58,8 @@ QGroupBox* PartsFrame(QWidget* parent, const QString& title, const std::array<co
 
 frmPosition::frmPosition(const QString& folder, const data::Preferences& working, data::Preferences& dialogPreferences,
                          QWidget* parent)
-    : RecordEditor(folder, working, dialogPreferences, FixedTexts(), parent)
+    : RecordEditor(folder, working, dialogPreferences,
+                   {&data::Preferences::CurrentFixed, &data::Preferences::FIXED, true}, FixedTexts(), parent)
 {
     setObjectName(QStringLiteral("frmPosition"));
     setWindowTitle(QStringLiteral("Fixed object positions"));
@@ -173,17 +174,6 @@ bool frmPosition::CheckShown()
 data::WriteResult frmPosition::WriteShown() const
 {
     return data::WriteFixedObject(Folder(), accepted_, currentRecord_);
-}
-
-void frmPosition::HandBack(const QString& name)
-{
-    DialogPreferences().CurrentFixed = name;
-    SetObjectChosen();
-}
-
-QString frmPosition::PreferredName() const
-{
-    return Working().FIXED;
 }
 
 QString frmPosition::CheckLeftBox(QLineEdit* box)

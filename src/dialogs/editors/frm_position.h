@@ -30,8 +30,6 @@ private:
     data::WriteResult CompactFile() const override;
     bool CheckShown() override;
     data::WriteResult WriteShown() const override;
-    void HandBack(const QString& name) override;
-    QString PreferredName() const override;
     QString CheckLeftBox(QLineEdit* box) override;
     QString SelectFirstMessage(QLineEdit* box) const override;
     void NameListTaken() override;

@@ -32,7 +32,8 @@ RecordEditorTexts SiteTexts()
 
 frmSite::frmSite(const QString& folder, const data::Preferences& working, data::Preferences& dialogPreferences,
                  const QString& loadedSite, QWidget* parent)
-    : RecordEditor(folder, working, dialogPreferences, SiteTexts(), parent)
+    : RecordEditor(folder, working, dialogPreferences,
+                   {&data::Preferences::CurrentSite, &data::Preferences::SITE, false}, SiteTexts(), parent)
 {
     setObjectName(QStringLiteral("frmSite"));
     setWindowTitle(QStringLiteral("Site Details"));
@@ -131,16 +132,6 @@ bool frmSite::CheckShown()
 data::WriteResult frmSite::WriteShown() const
 {
     return data::WriteSite(Folder(), accepted_.site, currentRecord_);
-}
-
-void frmSite::HandBack(const QString& name)
-{
-    DialogPreferences().CurrentSite = name;
-}
-
-QString frmSite::PreferredName() const
-{
-    return Working().SITE;
 }
 
 QString frmSite::CheckLeftBox(QLineEdit* box)

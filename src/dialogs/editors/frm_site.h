@@ -25,8 +25,6 @@ private:
     data::WriteResult CompactFile() const override;
     bool CheckShown() override;
     data::WriteResult WriteShown() const override;
-    void HandBack(const QString& name) override;
-    QString PreferredName() const override;
     QString CheckLeftBox(QLineEdit* box) override;
     void ValueEdited(QLineEdit* box) override;
     void SelectionShown(bool shown) override;

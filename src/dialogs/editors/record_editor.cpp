@@ -38,9 +38,9 @@ void ReportWriteFailure(const data::WriteResult& result)
 }
 
 RecordEditor::RecordEditor(QString folder, const data::Preferences& working, data::Preferences& dialogPreferences,
-                           RecordEditorTexts texts, QWidget* parent)
+                           RecordEditorNames names, RecordEditorTexts texts, QWidget* parent)
     : QDialog(parent), folder_(std::move(folder)), working_(working), dialogPreferences_(dialogPreferences),
-      texts_(std::move(texts))
+      names_(names), texts_(std::move(texts))
 {
 }
 
@@ -279,7 +279,7 @@ void RecordEditor::ImportRecords(ImportContext context)
     ui::ExecModal(import);
     const QString last = import.LastRecordName().trimmed();
     recordCount_ = CountRecords();
-    FillNames(last.isEmpty() ? PreferredName() : last, false);
+    FillNames(last.isEmpty() ? working_.*names_.preferred : last, false);
     if (lbxNames->currentRow() >= 0)
         ShowRecord(lbxNames->currentItem()->data(RecordNumberRole).toInt());
     else
@@ -302,7 +302,7 @@ void RecordEditor::DeleteClicked()
         ++deletions_;
     }
     changed_ = false;
-    FillNames(PreferredName(), false);
+    FillNames(working_.*names_.preferred, false);
     if (lbxNames->currentRow() >= 0)
         ShowRecord(lbxNames->currentItem()->data(RecordNumberRole).toInt());
     else
@@ -318,7 +318,9 @@ void RecordEditor::OkClicked()
     }
     if (!CheckAndWrite())
         return;
-    HandBack(name);
+    dialogPreferences_.*names_.current = name;
+    if (names_.choosesObject)
+        SetObjectChosen();
     accept();
 }
 

@@ -25,6 +25,14 @@ enum class LeaveCheck {
     WhileChanged, // boxes are checked only while the record is changed (moving-object editor)
 };
 
+// The settings an editor reads and hands back: the current name OK puts into DialogPreferences, the
+// preferred name shown after a deletion, and whether OK counts as choosing an object.
+struct RecordEditorNames {
+    QString data::Preferences::*current;
+    QString data::Preferences::*preferred;
+    bool choosesObject;
+};
+
 struct RecordEditorTexts {
     QString selectFirst;     // shown when a box takes the focus while nothing is chosen
     QString nothingSelected; // "&Delete" with nothing chosen
@@ -52,7 +60,7 @@ public:
 
 protected:
     RecordEditor(QString folder, const data::Preferences& working, data::Preferences& dialogPreferences,
-                 RecordEditorTexts texts, QWidget* parent);
+                 RecordEditorNames names, RecordEditorTexts texts, QWidget* parent);
 
     // The file's part, given by each editor.
     virtual data::RecordList ListNames(const QString& selectName) const = 0;
@@ -66,10 +74,6 @@ protected:
     virtual bool CheckShown() = 0;
     // Writes the record that the last CheckShown accepted at the current record number.
     virtual data::WriteResult WriteShown() const = 0;
-    // The name OK hands back, into the current field of DialogPreferences.
-    virtual void HandBack(const QString& name) = 0;
-    // The name shown after a deletion, from WorkingPreferences.
-    virtual QString PreferredName() const = 0;
     // The user picked another entry of the name list (`forNew` false) or starts a new record:
     // whether that may go ahead, pending changes written or dropped. The default writes them.
     virtual bool LeaveShownRecord(bool forNew);
@@ -147,6 +151,7 @@ private:
     QString folder_;
     const data::Preferences& working_;
     data::Preferences& dialogPreferences_;
+    RecordEditorNames names_;
     RecordEditorTexts texts_;
     std::vector<QLineEdit*> valueBoxes_;
     std::vector<QLineEdit*> promptBoxes_;
