@@ -1,6 +1,7 @@
 #include "sky/data/sky_data_reader.h"
 
 #include "astro/constants.h"
+#include "data/hex_fields.h"
 
 namespace sky {
 namespace {
@@ -14,36 +15,6 @@ constexpr int PointRecordLength = 6;
 constexpr int MinimumHeaderLength = 8;
 constexpr std::size_t BodyStart = 6; // zero-based: after the tag and the 4-digit count
 
-std::optional<int> Hex(std::string_view text, std::size_t start, std::size_t digits)
-{
-    if (start + digits > text.size())
-        return std::nullopt;
-    int value = 0;
-    for (std::size_t i = 0; i < digits; ++i) {
-        const char c = text[start + i];
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else
-            return std::nullopt;
-        value = value * 16 + digit;
-    }
-    return value;
-}
-
-// Four digits as a signed 16-bit value: 8000 to FFFF stand for -32768 to -1.
-std::optional<int> Signed16(std::string_view text, std::size_t start)
-{
-    const std::optional<int> value = Hex(text, start, 4);
-    if (!value)
-        return std::nullopt;
-    return *value >= 0x8000 ? *value - 0x10000 : *value;
-}
-
 float Radians(double degrees)
 {
     return float(degrees * astro::DegToRad);
@@ -52,27 +23,27 @@ float Radians(double degrees)
 // v / 10 degrees (right ascension, galactic longitude).
 std::optional<float> Longitude(std::string_view text, std::size_t start)
 {
-    const std::optional<int> v = Hex(text, start, 3);
+    const std::optional<int> v = data::HexField(text, start, 3);
     return v ? std::optional<float>(Radians(*v / 10.0)) : std::nullopt;
 }
 
 // v / 10 - 90 degrees (declination, galactic or ecliptic latitude).
 std::optional<float> Latitude(std::string_view text, std::size_t start)
 {
-    const std::optional<int> v = Hex(text, start, 3);
+    const std::optional<int> v = data::HexField(text, start, 3);
     return v ? std::optional<float>(Radians(*v / 10.0 - 90)) : std::nullopt;
 }
 
 // v / 10 - 180 degrees (elongation of the zodiacal light).
 std::optional<float> Elongation(std::string_view text, std::size_t start)
 {
-    const std::optional<int> v = Hex(text, start, 3);
+    const std::optional<int> v = data::HexField(text, start, 3);
     return v ? std::optional<float>(Radians(*v / 10.0 - 180)) : std::nullopt;
 }
 
 std::optional<float> Magnitude(std::string_view text, std::size_t start)
 {
-    const std::optional<int> v = Hex(text, start, 2);
+    const std::optional<int> v = data::HexField(text, start, 2);
     return v ? std::optional<float>(float(*v / 10.0 - 10)) : std::nullopt;
 }
 
@@ -82,7 +53,7 @@ std::optional<int> RecordCount(std::string_view text, std::string_view trailer, 
 {
     if (text.size() < MinimumSectionLength)
         return std::nullopt;
-    const std::optional<int> count = Signed16(text, 2);
+    const std::optional<int> count = data::Signed16Field(text, 2);
     if (!count || *count < 0)
         return std::nullopt;
     const std::size_t trailerStart = BodyStart + std::size_t(recordLength) * std::size_t(*count);
@@ -115,7 +86,7 @@ std::optional<CatalogueStar> ParseStar(std::string_view record, bool withClass)
     const std::optional<float> ra = Longitude(record, 0);
     const std::optional<float> dec = Latitude(record, 3);
     const std::optional<float> magnitude = Magnitude(record, 6);
-    const std::optional<int> spectralClass = withClass ? Hex(record, 8, 2) : std::optional<int>(0);
+    const std::optional<int> spectralClass = withClass ? data::HexField(record, 8, 2) : std::optional<int>(0);
     if (!ra || !dec || !magnitude || !spectralClass)
         return std::nullopt;
     return CatalogueStar{*ra, *dec, *magnitude, std::int16_t(*spectralClass), false, 0};
@@ -129,8 +100,8 @@ std::optional<std::vector<CatalogueStar>> ReadStars(std::string_view text, std::
 
 std::optional<IsophoteLine> ParseLine(std::string_view record, int pointCount)
 {
-    const std::optional<int> first = Signed16(record, 2);
-    const std::optional<int> last = Signed16(record, 6);
+    const std::optional<int> first = data::Signed16Field(record, 2);
+    const std::optional<int> last = data::Signed16Field(record, 6);
     if (!first || !last || *first < 1 || *last > pointCount || *first > *last)
         return std::nullopt;
     return IsophoteLine{*first, *last, record[0], record[1] == '1'};
@@ -143,11 +114,11 @@ std::optional<IsophoteSet> ReadIsophotes(std::string_view text, std::string_view
 {
     if (text.size() < MinimumSectionLength)
         return std::nullopt;
-    const std::optional<int> headerLength = Signed16(text, 2);
+    const std::optional<int> headerLength = data::Signed16Field(text, 2);
     if (!headerLength || *headerLength < MinimumHeaderLength)
         return std::nullopt;
-    const std::optional<int> lineCount = Signed16(text, BodyStart);
-    const std::optional<int> pointCount = Signed16(text, BodyStart + 4);
+    const std::optional<int> lineCount = data::Signed16Field(text, BodyStart);
+    const std::optional<int> pointCount = data::Signed16Field(text, BodyStart + 4);
     if (!lineCount || !pointCount || *lineCount < 0 || *pointCount < 0)
         return std::nullopt;
     const std::size_t linesStart = BodyStart + std::size_t(*headerLength);
@@ -253,7 +224,7 @@ std::optional<std::string> HexText(std::string_view digits)
     std::string text(digits.size() / 2, ' ');
     std::size_t next = 0;
     for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-        const std::optional<int> code = Hex(digits, i, 2);
+        const std::optional<int> code = data::HexField(digits, i, 2);
         if (!code)
             return std::nullopt;
         if (*code != 0)

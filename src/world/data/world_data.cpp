@@ -1,5 +1,7 @@
 #include "world/data/world_data.h"
 
+#include "data/hex_fields.h"
+
 #include <QFile>
 
 #include <cmath>
@@ -21,34 +23,19 @@ QByteArray FirstItem(const QByteArray& bytes)
     return bytes.left(end).trimmed();
 }
 
-std::optional<int> Hex(const QByteArray& item, qsizetype start, int digits)
+std::string_view View(const QByteArray& item)
 {
-    if (start < 0 || start + digits > item.size())
-        return std::nullopt;
-    int value = 0;
-    for (int i = 0; i < digits; ++i) {
-        const char c = item[start + i];
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else
-            return std::nullopt;
-        value = value * 16 + digit;
-    }
-    return value;
+    return {item.constData(), std::size_t(item.size())};
 }
 
-// Four hex digits as a signed 16-bit value: 8000 to FFFF stand for -32768 to -1.
+std::optional<int> Hex(const QByteArray& item, qsizetype start, int digits)
+{
+    return start < 0 ? std::nullopt : data::HexField(View(item), std::size_t(start), std::size_t(digits));
+}
+
 std::optional<int> Signed16(const QByteArray& item, qsizetype start)
 {
-    const std::optional<int> value = Hex(item, start, 4);
-    if (!value)
-        return std::nullopt;
-    return *value >= 0x8000 ? *value - 0x10000 : *value;
+    return start < 0 ? std::nullopt : data::Signed16Field(View(item), std::size_t(start));
 }
 
 std::optional<WorldPoint> ParsePoint(const QByteArray& item, qsizetype start)

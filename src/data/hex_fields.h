@@ -1,0 +1,15 @@
+#pragma once
+// Fixed-width hexadecimal fields of the sky and world data files.
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace data {
+
+// `digits` hex digits (either case) at `start`; nothing when the text is short or a digit is not hex.
+std::optional<int> HexField(std::string_view text, std::size_t start, std::size_t digits);
+
+// Four hex digits as a signed 16-bit value: 8000 to FFFF stand for -32768 to -1.
+std::optional<int> Signed16Field(std::string_view text, std::size_t start);
+
+} // namespace data
