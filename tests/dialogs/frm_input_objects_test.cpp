@@ -4,6 +4,7 @@
 #include "dialogs/selection/site_texts.h"
 
 #include "data/graph_dates.h"
+#include "data/settings_file.h"
 #include "data/sites_file.h"
 #include "support/site_at.h"
 #include "support/temp_folder.h"
@@ -211,6 +212,50 @@ TEST_F(SelectionWindowTest, HazeIsKeptBetweenNoneAndSixtyDegrees)
     EXPECT_EQ(window->txtHaze->text(), QStringLiteral("20"));
     ASSERT_TRUE(Draw());
     EXPECT_EQ(window->DialogPreferences().CurrentHaze, 20);
+}
+
+// The moving, fixed and meteor editors can import, and their import window keeps the recent files
+// in the settings file: on their return the LASTIMPORT group is rewritten (moved to the file's end)
+// with what the file holds then, so a file recorded inside the editor is kept. The list editor
+// cannot import and leaves the file alone.
+TEST_F(SelectionWindowTest, ObjectEditorsThatImportRewriteTheRecentFiles)
+{
+    const QString settings = QString::fromLatin1(data::SettingsFileName);
+    const QByteArray before = "\"LASTIMPORT\",\"C:\\old.txt\"\r\n\"DAYPIXELS\",6\r\n"
+                              "\"LASTIMPORT\",\"C:\\older.txt\"\r\n\"SITE\",\"London\"\r\n";
+    const QByteArray rewritten = "\"DAYPIXELS\",6\r\n\"SITE\",\"London\"\r\n\"SHOWGAPS\",0\r\n"
+                                 "\"LASTIMPORT\",\"C:\\new.txt\"\r\n"
+                                 "\"LASTIMPORT\",\"C:\\old.txt\"\r\n\"LASTIMPORT\",\"C:\\older.txt\"\r\n";
+    const struct {
+        QRadioButton* frmInputObjects::*option;
+        GraphType type;
+        bool rewrites;
+    } cases[] = {{&frmInputObjects::optMoving, GraphType::Moving, true},
+                 {&frmInputObjects::optFixed, GraphType::Fixed, true},
+                 {&frmInputObjects::optMeteor, GraphType::MeteorStream, true},
+                 {&frmInputObjects::optList, GraphType::List, false}};
+    for (const auto& c : cases) {
+        folder.write(settings, before);
+        std::vector<GraphType> opened;
+        SelectionEditors editors;
+        editors.object = [&](data::Preferences&, GraphType type) {
+            opened.push_back(type);
+            if (!c.rewrites)
+                return;
+            // What the editor's import window does when it closes: the new file first, the group
+            // written at once. A record written after it leaves the group short of the file's end.
+            data::LastImportList recent = data::ReadLastImports(folder.path());
+            data::RememberImportFile(recent, QStringLiteral("C:\\new.txt"));
+            data::WritePreferenceGroup(folder.path(), data::PreferenceGroup::LastImport, request.working, recent);
+            folder.write(settings, folder.read(settings) + "\"SHOWGAPS\",0\r\n");
+        };
+        window = std::make_unique<frmInputObjects>(request, std::move(editors));
+        (window.get()->*c.option)->click();
+        window->cmdObjectDetails->click();
+        ASSERT_EQ(opened, std::vector<GraphType>{c.type});
+        EXPECT_EQ(folder.read(settings), c.rewrites ? rewritten : before)
+            << graph::GraphTypeName(c.type).toStdString();
+    }
 }
 
 TEST_F(SelectionWindowTest, SiteIsShownAndRequired)

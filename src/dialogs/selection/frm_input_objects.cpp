@@ -7,6 +7,7 @@
 #include "data/meteor_streams_file.h"
 #include "data/positions_file.h"
 #include "data/run_limits.h"
+#include "data/settings_file.h"
 #include "data/sites_file.h"
 #include "data/typed_number.h"
 #include "dialogs/selection/site_texts.h"
@@ -515,6 +516,12 @@ void frmInputObjects::ObjectDetails()
         return;
     const GraphType type = Type();
     editors_.object(preferences_, type);
+    // These editors can import records, and their import window keeps the recent files in the
+    // settings file itself: the group is rewritten from the file's own list, so a file named there
+    // stays on it.
+    if (type == GraphType::Moving || type == GraphType::Fixed || type == GraphType::MeteorStream)
+        data::WritePreferenceGroup(folder_, data::PreferenceGroup::LastImport, preferences_,
+                                   data::ReadLastImports(folder_));
     // A meteor stream's name is not shown again.
     if (type != GraphType::MeteorStream)
         ShowType();
