@@ -48,7 +48,7 @@ int DailyCountFor(double from, double to)
     return static_cast<int>(std::nearbyint(to - from + RunMarginBefore + RunMarginAfter + 1));
 }
 
-DailyRunResult DailyRun(double from, double to, RunObject& object, const RunProgress& progress)
+DailyRunResult DailyRun(double from, double to, RunObject& object, const RunProgress& progress, RunMoon moon)
 {
     DailyRunResult result;
     result.dailyCount = DailyCountFor(from, to);
@@ -58,14 +58,14 @@ DailyRunResult DailyRun(double from, double to, RunObject& object, const RunProg
         if (progress && to > from && std::fmod(std::floor(j), 20.0) == 0)
             progress(static_cast<int>(std::floor((j - from) / (to - from) * 100)));
         const SunPositionResult sun = sunPositions.At(j);
-        const MoonPositionResult moon = MoonPosition(j);
+        const MoonPositionResult moonPosition = moon == RunMoon::Computed ? MoonPosition(j) : MoonPositionResult{};
         const std::optional<ObjectColumns> columns = object.ColumnsAt(j, sun);
         if (!columns) {
             result.convergenceFailure = true;
             result.lastGoodDay = j - 1;
             break;
         }
-        result.table[static_cast<std::size_t>(result.dailyFilled++)] = RecordOfDay(j, sun, moon, *columns);
+        result.table[static_cast<std::size_t>(result.dailyFilled++)] = RecordOfDay(j, sun, moonPosition, *columns);
     }
     return result;
 }

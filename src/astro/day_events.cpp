@@ -50,24 +50,30 @@ float SwapLimitMarker(float time)
 }
 
 DayEvents SunAndMoonEvents(const DayWindow& window, const EventContext& context, bool dayMode,
-                           const TwilightAltitudes& twilight)
+                           const TwilightAltitudes& twilight, EventBodies bodies)
 {
     const DailyEphemeris& day = window[1];
     DayEvents events;
-    events.elongation = AngularSeparation(day.sunRa, day.sunDec, day.moonRa, day.moonDec);
-    events.moonParallax = MoonHorizontalParallax(day.moonDistance);
-    const double moonRiseAltitude = MoonRisingAltitude(day.moonDistance, StarRiseAltitude);
+    if (bodies == EventBodies::SunAndMoon)
+        events.elongation = AngularSeparation(day.sunRa, day.sunDec, day.moonRa, day.moonDec);
+
+    if (bodies != EventBodies::Sun) {
+        events.moonParallax = MoonHorizontalParallax(day.moonDistance);
+        const double moonRiseAltitude = MoonRisingAltitude(day.moonDistance, StarRiseAltitude);
+        const RiseTransitSetTimes moonEvents =
+            RiseTransitSet(context, dayMode, moonRiseAltitude, MoonPositions(window));
+        events.moonRise = moonEvents.rise;
+        events.moonTransit = moonEvents.transit;
+        events.moonSet = moonEvents.set;
+    }
+    if (bodies == EventBodies::Moon)
+        return events;
 
     const ThreeDayPositions sun = SunPositions(window);
     const RiseTransitSetTimes sunEvents = RiseTransitSet(context, dayMode, SunRiseAltitude, sun);
     events.sunRise = sunEvents.rise;
     events.sunTransit = sunEvents.transit;
     events.sunSet = sunEvents.set;
-
-    const RiseTransitSetTimes moonEvents = RiseTransitSet(context, dayMode, moonRiseAltitude, MoonPositions(window));
-    events.moonRise = moonEvents.rise;
-    events.moonTransit = moonEvents.transit;
-    events.moonSet = moonEvents.set;
 
     events.nightCrossings = RiseTransitSet(context, dayMode, twilight.night, sun);
     events.nightEnd = SwapLimitMarker(events.nightCrossings.rise);

@@ -41,12 +41,16 @@ struct DayEvents {
     RiseTransitSetTimes duskCrossings{};
 };
 
+// Which bodies' events a call finds. With one body only, the other's fields, the elongation and
+// (without the Moon) the parallax stay zero, and the window need not carry the other's columns.
+enum class EventBodies { SunAndMoon, Sun, Moon };
+
 // The Sun's rising and setting, the Moon's (at its rising altitude of the day), and the night and
 // dusk limits, for the day line of window[1].
 //   context: the site, the zone and the sidereal time at 0h UT of window[1]'s day.
 //   dayMode: day lines from midnight to midnight (true) or night lines from noon to noon.
 DayEvents SunAndMoonEvents(const DayWindow& window, const EventContext& context, bool dayMode,
-                           const TwilightAltitudes& twilight);
+                           const TwilightAltitudes& twilight, EventBodies bodies = EventBodies::SunAndMoon);
 
 // Exchanges the markers of a night or dusk limit (AlwaysUp <-> NeverUp); times pass unchanged.
 float SwapLimitMarker(float time);

@@ -1,5 +1,7 @@
 #include "astro/day_events.h"
 
+#include <string>
+
 #include "astro/constants.h"
 #include "astro/daily_run.h"
 #include "astro/sidereal_time.h"
@@ -59,4 +61,42 @@ TEST(DayEvents, ElongationAndParallaxOfTheDay)
     // The Moon's parallax lies between 53.9' and 61.5'.
     EXPECT_GT(events.moonParallax, 53.9 / 60 * DegToRad);
     EXPECT_LT(events.moonParallax, 61.5 / 60 * DegToRad);
+}
+
+TEST(DayEvents, OneBodyAloneGivesTheSameEventsAsBoth)
+{
+    // The Sun's events from a run without the Moon, and the Moon's alone, against the full
+    // search: 400 days at 65 N, through white nights and days of a circumpolar Moon.
+    NoRunObject none;
+    const double from = 2460676.5;
+    const DailyRunResult both = DailyRun(from, from + 399, none);
+    const DailyRunResult sunOnly = DailyRun(from, from + 399, none, {}, RunMoon::LeftZero);
+    EventContext context;
+    context.site = MakeSiteQuantities(65, -25, 2);
+    context.zoneHours = StandardTimeZone(-25, 2).zoneHours;
+    const TwilightAltitudes twilight = SetTwilightAltitudes("Nautical");
+    for (std::size_t i = RunMarginBefore; i < RunMarginBefore + 400; ++i) {
+        const DayWindow full{both.table[i - 1], both.table[i], both.table[i + 1]};
+        const DayWindow withoutMoon{sunOnly.table[i - 1], sunOnly.table[i], sunOnly.table[i + 1]};
+        context.daySiderealTime = SiderealTimeAtZeroHours(full[1].julianDay);
+        for (const bool dayMode : {false, true}) {
+            const DayEvents all = SunAndMoonEvents(full, context, dayMode, twilight);
+            const DayEvents sun = SunAndMoonEvents(withoutMoon, context, dayMode, twilight, EventBodies::Sun);
+            const DayEvents moon = SunAndMoonEvents(full, context, dayMode, twilight, EventBodies::Moon);
+            const std::string where = "record " + std::to_string(i) + (dayMode ? " day mode" : "");
+            EXPECT_EQ(sun.sunRise, all.sunRise) << where;
+            EXPECT_EQ(sun.sunTransit, all.sunTransit) << where;
+            EXPECT_EQ(sun.sunSet, all.sunSet) << where;
+            EXPECT_EQ(sun.nightStart, all.nightStart) << where;
+            EXPECT_EQ(sun.nightEnd, all.nightEnd) << where;
+            EXPECT_EQ(sun.duskStart, all.duskStart) << where;
+            EXPECT_EQ(sun.duskEnd, all.duskEnd) << where;
+            EXPECT_EQ(moon.moonRise, all.moonRise) << where;
+            EXPECT_EQ(moon.moonTransit, all.moonTransit) << where;
+            EXPECT_EQ(moon.moonSet, all.moonSet) << where;
+            EXPECT_EQ(moon.moonParallax, all.moonParallax) << where;
+        }
+    }
+    EXPECT_EQ(sunOnly.table[10].moonRa, 0.0);
+    EXPECT_EQ(sunOnly.table[10].sunRa, both.table[10].sunRa);
 }

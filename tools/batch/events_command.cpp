@@ -74,7 +74,10 @@ void EventsCommand(const Arguments& args, const CommandContext& command)
     const double firstHour = dayMode ? 0.0 : -12.0;
     const double firstRecordDay = firstLabel + (dayMode ? 0 : 1);
     const std::unique_ptr<astro::RunObject> runObject = MakeRunObject(object, firstLabel, firstLabel + days - 1);
-    const astro::DailyRunResult run = astro::DailyRun(firstRecordDay, firstRecordDay + days - 1, *runObject);
+    // Only the Moon's rows read the Moon's columns.
+    const astro::RunMoon moon = object.kind == ObjectKind::Moon ? astro::RunMoon::Computed : astro::RunMoon::LeftZero;
+    const astro::DailyRunResult run =
+        astro::DailyRun(firstRecordDay, firstRecordDay + days - 1, *runObject, {}, moon);
     if (run.convergenceFailure)
         throw UsageError(ConvergenceFailureText(run.lastGoodDay + 1));
 
@@ -87,8 +90,11 @@ void EventsCommand(const Arguments& args, const CommandContext& command)
         context.daySiderealTime = astro::SiderealTimeAtZeroHours(day);
         const double label = day + (site.hoursFromUt + firstHour - zone.zoneHours) / 24.0;
         if (object.kind == ObjectKind::Sun || object.kind == ObjectKind::Moon)
-            WriteRow(out, object.kind, astro::SunAndMoonEvents(window, context, dayMode, twilight), day,
-                     zone.zoneHours, label);
+            WriteRow(out, object.kind,
+                     astro::SunAndMoonEvents(window, context, dayMode, twilight,
+                                             object.kind == ObjectKind::Sun ? astro::EventBodies::Sun
+                                                                            : astro::EventBodies::Moon),
+                     day, zone.zoneHours, label);
         else
             WriteObjectRow(out, window, context, dayMode, zone.zoneHours, label);
     }
