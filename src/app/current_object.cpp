@@ -128,7 +128,7 @@ ObjectLoad LoadCurrentObject(graph::GraphState& state, const data::Preferences& 
                         data::WhyOrbitalElementsNotFound(programFolder, preferences.CurrentMoving));
     case GraphType::List: {
         const calendar::ListLoad load = calendar::LoadCurrentList(state.List, programFolder, preferences.CurrentList);
-        return {load.loaded, load.message};
+        return {load.loaded, load.message, load.reason};
     }
     case GraphType::MeteorStream:
         if (const auto stream = data::FindMeteorStream(programFolder, preferences.CurrentMeteor)) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace data {
 
@@ -89,6 +90,22 @@ std::optional<LoadedList> LoadObjectList(const QString& folder, const QString& n
         return LoadedList{std::move(parsed.list), parsed.passedOver, parsed.unreadFields};
     }
     return std::nullopt;
+}
+
+QString WhyListNotFound(const QString& folder, const QString& name)
+{
+    const QString wanted = TrimSpaces(name);
+    if (wanted.isEmpty())
+        return QStringLiteral("no name was given");
+    const QString path = QDir::toNativeSeparators(QDir(folder).filePath(ListFileName));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("%1 is missing").arg(path);
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a file").arg(path);
+    if (!ReadLines(folder))
+        return QStringLiteral("%1 cannot be read").arg(path);
+    return QStringLiteral("%1 is not in %2").arg(wanted, ListFileName);
 }
 
 QString PassedOverMessage(const LoadedList& loaded)

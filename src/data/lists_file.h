@@ -23,6 +23,10 @@ struct LoadedList {
 // for a blank name, a name no line has, or a missing or unreadable file.
 std::optional<LoadedList> LoadObjectList(const QString& folder, const QString& name);
 
+// Why LoadObjectList finds nothing, in words for the user: a blank name, LIST.DAT missing, not a
+// file or unreadable, or no line of that name.
+QString WhyListNotFound(const QString& folder, const QString& name);
+
 // The text that tells the user what a load passed over; empty when it read every field.
 QString PassedOverMessage(const LoadedList& loaded);
 

@@ -129,6 +129,8 @@ TEST_F(StartupReportTest, AnObjectFileThatCannotBeUsedShowsTheMoonAndSaysWhy)
          "Meteor stream not found: "},
         {"a planet that is none", {{"PREFEROBJECT", "Planet"}, {"PLANET", "Vulcan"}},
          [](const testsupport::TempFolder&) {}, "Planet not found: Vulcan is not a planet"},
+        {"a folder as LIST.DAT", {{"PREFEROBJECT", "List"}, {"LISTNAME", "Doubles"}},
+         [](const testsupport::TempFolder& f) { QDir(f.path()).mkdir("LIST.DAT"); }, "List not found: "},
     };
     for (const auto& c : cases) {
         const testsupport::TempFolder own;
@@ -150,6 +152,7 @@ TEST_F(StartupReportTest, AnObjectFileThatCannotBeUsedShowsTheMoonAndSaysWhy)
     }
     EXPECT_TRUE(messages.Messages()[0].text.contains(QStringLiteral("POSITION.DAT is missing")));
     EXPECT_TRUE(messages.Messages()[2].text.contains(QStringLiteral("METEOR.DAT is not a file")));
+    EXPECT_TRUE(messages.Messages()[4].text.contains(QStringLiteral("LIST.DAT is not a file")));
 }
 
 TEST_F(StartupReportTest, AMaskThatCannotBeUsedFallsBackToHaze)

@@ -1,7 +1,9 @@
 #include "data/lists_file.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+#include <functional>
 
 using testsupport::TempFolder;
 
@@ -73,6 +75,27 @@ TEST(ListsFile, LoadsTheFirstLineOfTheNameAndSaysWhatItPassedOver)
     EXPECT_FALSE(data::LoadObjectList(folder.path(), "   "));
     EXPECT_FALSE(data::LoadObjectList(folder.path(), "planets"));
     EXPECT_FALSE(data::LoadObjectList(TempFolder().path(), "PLANETS"));
+}
+
+TEST(ListsFile, SaysWhyAListIsNotFound)
+{
+    const struct {
+        const char* name;
+        std::function<void(const TempFolder&)> prepare;
+        const char* reason;
+    } cases[] = {
+        {"PLANETS", [](const TempFolder&) {}, "LIST.DAT is missing"},
+        {"PLANETS", [](const TempFolder& f) { QDir(f.path()).mkdir("LIST.DAT"); }, "LIST.DAT is not a file"},
+        {"Doubles", [](const TempFolder& f) { f.write("LIST.DAT", "\"PLANETS,P:Mars\"\r\n"); },
+         "Doubles is not in LIST.DAT"},
+        {"  ", [](const TempFolder& f) { f.write("LIST.DAT", "\"PLANETS,P:Mars\"\r\n"); }, "no name was given"},
+    };
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        c.prepare(folder);
+        EXPECT_TRUE(data::WhyListNotFound(folder.path(), c.name).endsWith(QLatin1String(c.reason)))
+            << c.reason << ": " << data::WhyListNotFound(folder.path(), c.name).toStdString();
+    }
 }
 
 // Found by the fuzz target: a name cut at 30 characters just after a blank kept the blank, so the

@@ -93,7 +93,7 @@ TEST(ListCommand, RefusalsNameTheFault)
         const char* message;
     };
     const std::vector<Case> cases{
-        {{"--list", "No such list", "--date", "2025-01-16"}, "List not found"},
+        {{"--list", "No such list", "--date", "2025-01-16"}, "List not found: No such list is not in LIST.DAT"},
         {{"--list", "PLANETS", "--date", "2025-01-16", "--order", "Magnitude"}, "--order must be"},
         {{"--list", "PLANETS"}, "--date"},
     };

@@ -64,7 +64,7 @@ ListLoad LoadCurrentList(ListTable& table, const QString& folder, const QString&
 {
     const std::optional<data::LoadedList> loaded = data::LoadObjectList(folder, name);
     if (!loaded)
-        return {false, QStringLiteral("List not found")};
+        return {false, QStringLiteral("List not found"), data::WhyListNotFound(folder, name)};
     if (loaded->list.entries.empty())
         return {false, QStringLiteral("List ") + name.trimmed() + QStringLiteral(" is empty")};
     table = ListTable{loaded->list, FindListObjects(loaded->list, folder), {}, {}};

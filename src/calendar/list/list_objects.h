@@ -10,6 +10,7 @@ namespace calendar {
 struct ListLoad {
     bool loaded = false;
     QString message; // "List not found", "List NAME is empty", or what the load passed over
+    QString reason;  // why the list was not found, for the user
 };
 
 // Loads list `name` of the program folder into the table (its run and rows emptied). Not loaded

@@ -14,8 +14,10 @@ QString LoadListOption(const Arguments& args, const QString& folder, const data:
     if (name.trimmed().isEmpty())
         throw UsageError("--list NAME is required: NOCTIG.DAT names no list");
     const calendar::ListLoad load = calendar::LoadCurrentList(table, folder, name);
-    if (!load.loaded)
-        throw UsageError(load.message.simplified().toStdString());
+    if (!load.loaded) {
+        const QString why = load.reason.isEmpty() ? load.message : load.message + QStringLiteral(": ") + load.reason;
+        throw UsageError(why.simplified().toStdString());
+    }
     if (!load.message.isEmpty())
         err << "noctigram-batch: " << load.message.simplified().toStdString() << '\n';
     return table.List.name;
