@@ -64,14 +64,11 @@ EventSearch::EventSearch(const EventContext& context, double altitude,
       cosLatitude_(std::cos(context.site.latitude)),
       siderealTime_(context.daySiderealTime),
       altitude_(altitude),
+      sinAltitude_(std::sin(altitude)),
+      limits_(context.site.latitude, altitude),
       positions_(WithContinuousRightAscensions(positions)),
       window_(window)
 {
-}
-
-char EventSearch::ClassOf(double declination) const
-{
-    return VisibilityClass(declination, site_.latitude, altitude_);
 }
 
 double CircumpolarLimit(double latitude, double altitude)
@@ -84,6 +81,22 @@ double NeverRisesLimit(double latitude, double altitude)
 {
     const double s = latitude < 0 ? -1.0 : 1.0;
     return -s * (Pi / 2 - (std::fabs(latitude) + altitude));
+}
+
+VisibilityLimits::VisibilityLimits(double latitude, double altitude)
+    : side_(latitude < 0 ? -1.0 : 1.0),
+      circumpolar_(side_ * events::CircumpolarLimit(latitude, altitude)),
+      neverRises_(side_ * events::NeverRisesLimit(latitude, altitude))
+{
+}
+
+char VisibilityLimits::ClassOf(double declination) const
+{
+    if (side_ * declination >= circumpolar_)
+        return Circumpolar;
+    if (side_ * declination <= neverRises_)
+        return NeverRises;
+    return RisesAndSets;
 }
 
 double EventSearch::SearchEnd() const
@@ -111,13 +124,17 @@ double EventSearch::HourAngleAt(double t, double rightAscension) const
 double EventSearch::AltitudeAt(double t) const
 {
     const double declination = DeclinationAt(t);
-    return ArcSin(sinLatitude_ * std::sin(declination) +
-                  cosLatitude_ * std::cos(declination) * std::cos(HourAngleAt(t, RightAscensionAt(t))));
+    return AltitudeOf(declination, std::cos(declination), HourAngleAt(t, RightAscensionAt(t)));
+}
+
+double EventSearch::AltitudeOf(double declination, double cosDeclination, double hourAngle) const
+{
+    return ArcSin(sinLatitude_ * std::sin(declination) + cosLatitude_ * cosDeclination * std::cos(hourAngle));
 }
 
 double EventSearch::CrossingHourAngleCosine(double declination) const
 {
-    return (std::sin(altitude_) - sinLatitude_ * std::sin(declination)) / (cosLatitude_ * std::cos(declination));
+    return (sinAltitude_ - sinLatitude_ * std::sin(declination)) / (cosLatitude_ * std::cos(declination));
 }
 
 double EventSearch::ApproximateTransit(int day, int k) const
@@ -154,15 +171,8 @@ double EventSearch::RefineEvent(double m, int k, EventKind kind) const
         if (visibility == Circumpolar && kind != EventKind::Transit)
             return AlwaysUp;
         const double hourAngle = HourAngleAt(m, rightAscension);
-        // dh/dt = -cos(dec) cos(lat) sin(H) / cos(h) x dH/dt.
-        const double cosDeclination = std::cos(declination);
-        const double altitude = ArcSin(sinLatitude_ * std::sin(declination) +
-                                       cosLatitude_ * cosDeclination * std::cos(hourAngle));
-        const double correction =
-            kind == EventKind::Transit
-                ? -NormSignedRadians(hourAngle) / SiderealRate
-                : (altitude - altitude_) * std::cos(altitude)
-                      / (SiderealRate * cosDeclination * cosLatitude_ * std::sin(hourAngle));
+        const double correction = kind == EventKind::Transit ? -NormSignedRadians(hourAngle) / SiderealRate
+                                                             : CrossingCorrection(declination, hourAngle);
         // A flat track (the body grazing the altitude) gives no usable step: keep the estimate.
         if (!std::isfinite(correction) || std::fabs(correction) > 0.5)
             return m;
@@ -171,6 +181,15 @@ double EventSearch::RefineEvent(double m, int k, EventKind kind) const
             return m;
     }
     return m;
+}
+
+double EventSearch::CrossingCorrection(double declination, double hourAngle) const
+{
+    // dh/dt = -cos(dec) cos(lat) sin(H) / cos(h) x dH/dt.
+    const double cosDeclination = std::cos(declination);
+    const double altitude = AltitudeOf(declination, cosDeclination, hourAngle);
+    return (altitude - altitude_) * std::cos(altitude) /
+           (SiderealRate * cosDeclination * cosLatitude_ * std::sin(hourAngle));
 }
 
 double EventSearch::TransitInWindow(const TimeSpan& span) const

@@ -21,6 +21,21 @@ constexpr int DayOfOffset(int k) { return k + 1 < 2 ? k + 1 : 2; }
 double CircumpolarLimit(double latitude, double altitude);
 double NeverRisesLimit(double latitude, double altitude);
 
+// VisibilityClass against one latitude and altitude, with both limits worked out once: a search
+// classifies the declination at every step.
+class VisibilityLimits {
+public:
+    VisibilityLimits(double latitude, double altitude);
+    char ClassOf(double declination) const;
+
+private:
+    // Signs turned as for a northern site, where circumpolar lies above its limit and
+    // never-rising below its own.
+    double side_;
+    double circumpolar_;
+    double neverRises_;
+};
+
 // A stretch of time, days from 0h UT; `to` may lie before `from` by a hair after a search.
 struct TimeSpan {
     double from;
@@ -74,7 +89,7 @@ public:
     double Declination(int day) const { return positions_[day].declination; }
 
     // Class of a declination against this call's latitude and altitude.
-    char ClassOf(double declination) const;
+    char ClassOf(double declination) const { return limits_.ClassOf(declination); }
     double CircumpolarLimit() const { return events::CircumpolarLimit(site_.latitude, altitude_); }
     double NeverRisesLimit() const { return events::NeverRisesLimit(site_.latitude, altitude_); }
 
@@ -117,11 +132,16 @@ public:
 private:
     double RightAscensionAt(double t) const;
     double HourAngleAt(double t, double rightAscension) const;
+    double AltitudeOf(double declination, double cosDeclination, double hourAngle) const;
+    // Newton's step towards the altitude crossing from a position on the track.
+    double CrossingCorrection(double declination, double hourAngle) const;
 
     SiteQuantities site_;
     double sinLatitude_, cosLatitude_; // of site_.latitude, asked for at every step of a search
     double siderealTime_;
     double altitude_;
+    double sinAltitude_;
+    VisibilityLimits limits_;
     ThreeDayPositions positions_;
     EventWindow window_;
 };

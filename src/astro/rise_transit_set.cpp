@@ -78,14 +78,7 @@ float ToZoneHours(double t, double zoneHours)
 
 char VisibilityClass(double declination, double latitude, double altitude)
 {
-    // With the signs turned as for a northern site, circumpolar lies above its limit and
-    // never-rising below its own.
-    const double s = latitude < 0 ? -1.0 : 1.0;
-    if (s * declination >= s * events::CircumpolarLimit(latitude, altitude))
-        return Circumpolar;
-    if (s * declination <= s * events::NeverRisesLimit(latitude, altitude))
-        return NeverRises;
-    return RisesAndSets;
+    return events::VisibilityLimits(latitude, altitude).ClassOf(declination);
 }
 
 RiseTransitSetTimes RiseTransitSet(const EventContext& context, bool dayMode, double altitude,
