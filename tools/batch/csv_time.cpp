@@ -9,32 +9,28 @@ namespace batch {
 
 namespace {
 
-// Writes value as `width` digits, with leading zeros (thousands of rows: no stdio per cell).
-void PutDigits(std::string& text, long long value, int width)
+// Writes value as `width` digits with leading zeros into a fixed-width field (thousands of rows:
+// no stdio, and one append per field).
+void PutDigits(char* at, long long value, int width)
 {
-    const std::size_t end = text.size() + static_cast<std::size_t>(width);
-    text.resize(end);
-    for (std::size_t i = end; i-- > end - static_cast<std::size_t>(width); value /= 10)
-        text[i] = static_cast<char>('0' + value % 10);
+    for (int i = width; i-- > 0; value /= 10)
+        at[i] = static_cast<char>('0' + value % 10);
 }
 
 } // namespace
 
-std::string DateText(double julianDay)
+void AppendDate(std::string& text, double julianDay)
 {
     // Years of the accepted range have four digits.
     const astro::CalendarDate date = astro::JulianToDate(julianDay);
-    std::string text;
-    text.reserve(20);
-    PutDigits(text, date.year, 4);
-    text += '-';
-    PutDigits(text, date.month, 2);
-    text += '-';
-    PutDigits(text, date.day, 2);
-    return text;
+    char field[] = "YYYY-MM-DD";
+    PutDigits(field, date.year, 4);
+    PutDigits(field + 5, date.month, 2);
+    PutDigits(field + 8, date.day, 2);
+    text.append(field, sizeof field - 1);
 }
 
-std::string UtcTimestamp(double julianDay)
+void AppendUtcTimestamp(std::string& text, double julianDay)
 {
     // Round to the second first, so that 23:59:59.6 becomes the next day's 00:00:00.
     const double midnight = std::floor(julianDay - 0.5) + 0.5;
@@ -44,24 +40,43 @@ std::string UtcTimestamp(double julianDay)
         seconds -= 86400;
         day += 1;
     }
-    std::string text = DateText(day);
-    text += 'T';
-    PutDigits(text, seconds / 3600, 2);
-    text += ':';
-    PutDigits(text, seconds / 60 % 60, 2);
-    text += ':';
-    PutDigits(text, seconds % 60, 2);
-    text += 'Z';
+    AppendDate(text, day);
+    char field[] = "THH:MM:SSZ";
+    PutDigits(field + 1, seconds / 3600, 2);
+    PutDigits(field + 4, seconds / 60 % 60, 2);
+    PutDigits(field + 7, seconds % 60, 2);
+    text.append(field, sizeof field - 1);
+}
+
+void AppendEventCell(std::string& text, float hours, double dayJulian, double zoneHours)
+{
+    if (hours == static_cast<float>(astro::AlwaysUp))
+        text += "up";
+    else if (hours == static_cast<float>(astro::NeverUp))
+        text += "down";
+    else
+        AppendUtcTimestamp(text, dayJulian + (hours - zoneHours) / 24.0);
+}
+
+std::string DateText(double julianDay)
+{
+    std::string text;
+    AppendDate(text, julianDay);
+    return text;
+}
+
+std::string UtcTimestamp(double julianDay)
+{
+    std::string text;
+    AppendUtcTimestamp(text, julianDay);
     return text;
 }
 
 std::string EventCell(float hours, double dayJulian, double zoneHours)
 {
-    if (hours == static_cast<float>(astro::AlwaysUp))
-        return "up";
-    if (hours == static_cast<float>(astro::NeverUp))
-        return "down";
-    return UtcTimestamp(dayJulian + (hours - zoneHours) / 24.0);
+    std::string text;
+    AppendEventCell(text, hours, dayJulian, zoneHours);
+    return text;
 }
 
 } // namespace batch

@@ -14,4 +14,9 @@ std::string EventCell(float hours, double dayJulian, double zoneHours);
 // A calendar date as "YYYY-MM-DD".
 std::string DateText(double julianDay);
 
+// The same texts appended to `text`, for rows of thousands of cells built without a string each.
+void AppendUtcTimestamp(std::string& text, double julianDay);
+void AppendEventCell(std::string& text, float hours, double dayJulian, double zoneHours);
+void AppendDate(std::string& text, double julianDay);
+
 } // namespace batch

@@ -1,5 +1,8 @@
 #include "batch/events_command.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "astro/constants.h"
 #include "astro/daily_run.h"
 #include "astro/day_events.h"
@@ -13,40 +16,43 @@ namespace batch {
 
 namespace {
 
-void WriteRow(std::ostream& out, ObjectKind object, const astro::DayEvents& events, double dayJulian,
-              double zoneHours, double labelJulian)
+// A line's cells are appended to one text, written once per line.
+void AppendCells(std::string& line, std::initializer_list<float> hours, double dayJulian, double zoneHours)
 {
-    auto cell = [&](float hours) { return EventCell(hours, dayJulian, zoneHours); };
-    out << DateText(labelJulian);
-    if (object == ObjectKind::Sun) {
-        out << ',' << cell(events.sunRise) << ',' << cell(events.sunTransit) << ',' << cell(events.sunSet) << ','
-            << cell(events.nightCrossings.set) << ',' << cell(events.nightCrossings.rise) << ','
-            << cell(events.duskCrossings.set) << ',' << cell(events.duskCrossings.rise);
-    } else {
-        out << ',' << cell(events.moonRise) << ',' << cell(events.moonTransit) << ',' << cell(events.moonSet);
+    for (const float time : hours) {
+        line += ',';
+        AppendEventCell(line, time, dayJulian, zoneHours);
     }
-    out << "\n";
+}
+
+void AppendRow(std::string& line, ObjectKind object, const astro::DayEvents& events, double dayJulian,
+               double zoneHours)
+{
+    if (object == ObjectKind::Sun)
+        AppendCells(line,
+                    {events.sunRise, events.sunTransit, events.sunSet, events.nightCrossings.set,
+                     events.nightCrossings.rise, events.duskCrossings.set, events.duskCrossings.rise},
+                    dayJulian, zoneHours);
+    else
+        AppendCells(line, {events.moonRise, events.moonTransit, events.moonSet}, dayJulian, zoneHours);
 }
 
 // Any other object rises and sets at the altitude of a star, as the graph's ObjectRiseSet finds
 // it. A meteor radiant out of season on any of the three days has no events: empty cells.
-void WriteObjectRow(std::ostream& out, const astro::DayWindow& window, const astro::EventContext& context,
-                    bool dayMode, double zoneHours, double labelJulian)
+void AppendObjectRow(std::string& line, const astro::DayWindow& window, const astro::EventContext& context,
+                     bool dayMode, double zoneHours)
 {
-    out << DateText(labelJulian);
     astro::ThreeDayPositions positions;
     for (int slot = 0; slot < 3; ++slot) {
         if (window[slot].objectRa == astro::NoValue) {
-            out << ",,,\n";
+            line += ",,,";
             return;
         }
         positions[slot] = {window[slot].objectRa, window[slot].objectDec};
     }
     const astro::RiseTransitSetTimes times =
         astro::RiseTransitSet(context, dayMode, astro::StarRiseAltitude, positions);
-    const double day = window[1].julianDay;
-    out << ',' << EventCell(times.rise, day, zoneHours) << ',' << EventCell(times.transit, day, zoneHours) << ','
-        << EventCell(times.set, day, zoneHours) << "\n";
+    AppendCells(line, {times.rise, times.transit, times.set}, window[1].julianDay, zoneHours);
 }
 
 } // namespace
@@ -83,20 +89,25 @@ void EventsCommand(const Arguments& args, const CommandContext& command)
 
     out << (object.kind == ObjectKind::Sun ? "date,rise,transit,set,night_start,night_end,dusk_start,dusk_end\n"
                                            : "date,rise,transit,set\n");
-    for (int line = 0; line < days; ++line) {
-        const std::size_t i = static_cast<std::size_t>(line + astro::RunMarginBefore);
+    std::string line;
+    for (int lineIndex = 0; lineIndex < days; ++lineIndex) {
+        const std::size_t i = static_cast<std::size_t>(lineIndex + astro::RunMarginBefore);
         const astro::DayWindow window{run.table[i - 1], run.table[i], run.table[i + 1]};
         const double day = window[1].julianDay;
         context.daySiderealTime = astro::SiderealTimeAtZeroHours(day);
         const double label = day + (site.hoursFromUt + firstHour - zone.zoneHours) / 24.0;
+        line.clear();
+        AppendDate(line, label);
         if (object.kind == ObjectKind::Sun || object.kind == ObjectKind::Moon)
-            WriteRow(out, object.kind,
-                     astro::SunAndMoonEvents(window, context, dayMode, twilight,
-                                             object.kind == ObjectKind::Sun ? astro::EventBodies::Sun
-                                                                            : astro::EventBodies::Moon),
-                     day, zone.zoneHours, label);
+            AppendRow(line, object.kind,
+                      astro::SunAndMoonEvents(window, context, dayMode, twilight,
+                                              object.kind == ObjectKind::Sun ? astro::EventBodies::Sun
+                                                                             : astro::EventBodies::Moon),
+                      day, zone.zoneHours);
         else
-            WriteObjectRow(out, window, context, dayMode, zone.zoneHours, label);
+            AppendObjectRow(line, window, context, dayMode, zone.zoneHours);
+        line += '\n';
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
     }
 }
 
