@@ -1,5 +1,8 @@
 #include "dialogs/frm_show_grid.h"
 
+#include "dialogs/preferences/preference_pictures.h"
+#include "ui/picture_area.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -24,15 +27,13 @@ QCheckBox* Check(const char* name, const char* caption, QWidget* parent)
     return box;
 }
 
-QLabel* Swatch(const QColor& colour, QWidget* parent)
+// A picture area, so that the swatch shows in night vision as every other picture does.
+ui::PictureArea* Swatch(const QColor& colour, const QString& name, QWidget* parent)
 {
-    auto* swatch = new QLabel(parent);
+    auto* swatch = new ui::PictureArea(parent);
+    swatch->setObjectName(name);
     swatch->setFixedSize(SwatchPixels, SwatchPixels);
-    swatch->setAutoFillBackground(true);
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, colour);
-    swatch->setPalette(palette);
-    swatch->setFrameShape(QFrame::Box);
+    dialogs::PaintColourBox(*swatch, colour);
     return swatch;
 }
 
@@ -118,7 +119,8 @@ QWidget* frmShowGrid::GridsTab(const sky::SkyViewColours& colours, bool fromHori
                                                     {chkCardinal, colours.cardinal}};
     int row = 0;
     for (const auto& [box, colour] : lines) {
-        grid->addWidget(Swatch(colour, tab), row, 0);
+        const QString name = box->objectName().replace(QStringLiteral("chk"), QStringLiteral("pic"));
+        grid->addWidget(Swatch(colour, name, tab), row, 0);
         grid->addWidget(box, row++, 1);
     }
     chkEquatorialGrid = Check("chkEquatorialGrid", "Equatorial grid", tab);

@@ -231,6 +231,10 @@ TEST_F(PreferenceDialogTest, ColoursSymbolsAndStylesComeFromTheirDialogs)
     ShowTab(Lines);
     DoubleClick("picDawnGridStyle");
     EXPECT_EQ(Copy().DAWNGRIDSTYLE, 4);
+    // The marked days show the new weekend colour at once; Friday evening is marked, Monday's not.
+    DoubleClick("picWeekendColour");
+    EXPECT_EQ(Child<ui::PictureArea>("picEvening4")->Image().pixelColor(9, 9), QColor(1, 2, 3));
+    EXPECT_NE(Child<ui::PictureArea>("picEvening0")->Image().pixelColor(9, 9), QColor(1, 2, 3));
     // The clicked colour opens on a single click.
     ShowTab(TimetableDisplay);
     emit Child<ui::PictureArea>("picClickColour")->MousePressed(Qt::LeftButton, Qt::NoModifier, 1, 1);

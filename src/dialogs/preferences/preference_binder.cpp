@@ -149,6 +149,9 @@ ui::PictureArea* PreferenceBinder::ColourBox(QWidget* parent, const char* name, 
         if (const std::optional<QColor> chosen = ui::ChooseColour(ui::ColourFromWindowsRgb(copy_.*field), box->window())) {
             copy_.*field = ui::WindowsRgbFromColour(*chosen);
             paint();
+            for (const auto& [key, repaint] : colourShowers_)
+                if (key == field)
+                    repaint();
         }
     };
     if (singleClick)
@@ -207,6 +210,7 @@ ui::PictureArea* PreferenceBinder::DayBox(QWidget* parent, const char* name, dat
         paint();
     });
     OnFill(paint);
+    colourShowers_.emplace_back(&P::WEEKENDCOLOUR, paint);
     return box;
 }
 

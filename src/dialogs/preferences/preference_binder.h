@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -102,6 +103,9 @@ private:
     data::Preferences& copy_;
     QLabel* hint_;
     std::vector<std::vector<std::function<void()>>> fillers_;
+    // Controls that show a colour key of another box (the marked days show WEEKENDCOLOUR), painted
+    // again when that key's colour is chosen.
+    std::vector<std::pair<std::int32_t P::*, std::function<void()>>> colourShowers_;
 };
 
 } // namespace dialogs

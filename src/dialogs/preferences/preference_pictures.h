@@ -1,7 +1,7 @@
 #pragma once
 // The small pictures of the preferences dialog and its pickers: colour boxes, planet symbols, line
-// style samples and the marked-day boxes. They are picture areas, so they show in night vision as
-// every other picture does.
+// style samples and the marked-day boxes; the sky options' colour swatches too. They are picture
+// areas, so they show in night vision as every other picture does.
 #include <QColor>
 
 namespace ui {
