@@ -12,24 +12,28 @@ namespace astro {
 
 namespace {
 
-DailyEphemeris RecordOfDay(double julianDay, const SunPositionResult& sun, const MoonPositionResult& moon,
-                           const ObjectColumns& object)
+// The Sun's columns are filled withSun; the Earth's vector goes with an object that carries it
+// (and so reads the Sun).
+DailyEphemeris RecordOfDay(double julianDay, const SunPositionResult& sun, bool withSun,
+                           const MoonPositionResult& moon, const ObjectColumns& object)
 {
-    // The Sun comes in J2000.0; events meet sidereal time of date, so store it of date as the Moon.
-    const EquatorialPosition sunOfDate = SunOfDate(sun, PrecessionRotation(J2000, julianDay));
     DailyEphemeris record;
     record.julianDay = julianDay;
     record.objectRa = object.rightAscension;
     record.objectDec = object.declination;
-    record.sunRa = sunOfDate.rightAscension;
-    record.sunDec = sunOfDate.declination;
-    record.sunLongitude = sun.longitude;
+    if (withSun) {
+        // The Sun comes in J2000.0; events meet sidereal time of date, so store it of date as the Moon.
+        const EquatorialPosition sunOfDate = SunOfDate(sun, PrecessionRotation(J2000, julianDay));
+        record.sunRa = sunOfDate.rightAscension;
+        record.sunDec = sunOfDate.declination;
+        record.sunLongitude = sun.longitude;
+        record.sunDistance = sun.distanceAu;
+    }
     record.moonRa = moon.rightAscension;
     record.moonDec = moon.declination;
     record.moonDistance = moon.distanceKm;
     record.objectSunDistance = object.sunDistance;
     record.objectEarthDistance = object.earthDistance;
-    record.sunDistance = sun.distanceAu;
     if (object.hasEarthVector) {
         record.earthX = -sun.x;
         record.earthY = -sun.y;
@@ -48,8 +52,9 @@ int DailyCountFor(double from, double to)
     return static_cast<int>(std::nearbyint(to - from + RunMarginBefore + RunMarginAfter + 1));
 }
 
-DailyRunResult DailyRun(double from, double to, RunObject& object, const RunProgress& progress, RunMoon moon)
+DailyRunResult DailyRun(double from, double to, RunObject& object, const RunProgress& progress, RunBodies bodies)
 {
+    const bool computeSun = bodies.sun || object.ReadsSun();
     DailyRunResult result;
     result.dailyCount = DailyCountFor(from, to);
     result.table.assign(static_cast<std::size_t>(result.dailyCount) + 1, DailyEphemeris{});
@@ -57,15 +62,15 @@ DailyRunResult DailyRun(double from, double to, RunObject& object, const RunProg
     for (double j = from - RunMarginBefore; j <= to + RunMarginAfter; j += 1) {
         if (progress && to > from && std::fmod(std::floor(j), 20.0) == 0)
             progress(static_cast<int>(std::floor((j - from) / (to - from) * 100)));
-        const SunPositionResult sun = sunPositions.At(j);
-        const MoonPositionResult moonPosition = moon == RunMoon::Computed ? MoonPosition(j) : MoonPositionResult{};
+        const SunPositionResult sun = computeSun ? sunPositions.At(j) : SunPositionResult{};
+        const MoonPositionResult moon = bodies.moon ? MoonPosition(j) : MoonPositionResult{};
         const std::optional<ObjectColumns> columns = object.ColumnsAt(j, sun);
         if (!columns) {
             result.convergenceFailure = true;
             result.lastGoodDay = j - 1;
             break;
         }
-        result.table[static_cast<std::size_t>(result.dailyFilled++)] = RecordOfDay(j, sun, moonPosition, *columns);
+        result.table[static_cast<std::size_t>(result.dailyFilled++)] = RecordOfDay(j, sun, bodies.sun, moon, *columns);
     }
     return result;
 }

@@ -16,8 +16,13 @@ inline constexpr int RunMarginAfter = 3;
 // Called with the percentage done (0..100) every twentieth day of a run.
 using RunProgress = std::function<void(int percent)>;
 
-// Whether a run computes the Moon's columns; a run read for the Sun's events alone skips its series.
-enum class RunMoon { Computed, LeftZero };
+// The Sun's and the Moon's columns a run fills; those left out stay zero and their series are
+// skipped (the Sun's only when the object does not read it either), for runs read for one body's
+// events or the object's alone.
+struct RunBodies {
+    bool sun = true;
+    bool moon = true;
+};
 
 struct DailyRunResult {
     // Record k holds the day from - 2 + k; records 0 .. to - from + 5 are filled by a complete run.
@@ -37,9 +42,9 @@ int DailyCountFor(double from, double to);
 //   The Sun's right ascension and declination are brought to the equinox of each day, so that
 //   they meet that day's sidereal time in one frame. When the object's orbit fails on some day,
 //   the run stops there: that record and the later ones stay zero.
-//   progress may be empty. With RunMoon::LeftZero the Moon's columns stay zero.
+//   progress may be empty.
 DailyRunResult DailyRun(double from, double to, RunObject& object, const RunProgress& progress = {},
-                        RunMoon moon = RunMoon::Computed);
+                        RunBodies bodies = {});
 
 // One entry of an object list as the run sees it: the object, or none when its record is missing
 // or its kind unknown.

@@ -23,12 +23,16 @@ public:
     // The object's columns at 0h UT of julianDay; no value when its orbit has no solution that
     // day, which ends the run.
     virtual std::optional<ObjectColumns> ColumnsAt(double julianDay, const SunPositionResult& sun) = 0;
+    // Whether ColumnsAt reads the Sun it is given: a run that has no use for the Sun of its own
+    // skips the Sun's series only for an object that does not.
+    virtual bool ReadsSun() const { return true; }
 };
 
 // "Sun", "Moon" and the lunar calendar: no object; the columns stay zero and nothing reads them.
 class NoRunObject final : public RunObject {
 public:
     std::optional<ObjectColumns> ColumnsAt(double, const SunPositionResult&) override { return ObjectColumns{}; }
+    bool ReadsSun() const override { return false; }
 };
 
 // A star, cluster, nebula or galaxy: its catalogue position precessed once, to the middle of the
@@ -40,6 +44,7 @@ public:
     FixedRunObject(double rightAscension, double declination, double equinoxYear, double rangeStart,
                    double rangeFinish);
     std::optional<ObjectColumns> ColumnsAt(double, const SunPositionResult&) override { return columns_; }
+    bool ReadsSun() const override { return false; }
     const ObjectColumns& columns() const { return columns_; }
 
 private:

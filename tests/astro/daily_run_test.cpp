@@ -81,6 +81,17 @@ TEST(DailyRun, CarriesTheObjectColumnsAndTheEarthVectorWhenAsked)
     const SunPositionResult sun = SunPosition(record.julianDay);
     EXPECT_EQ(record.earthX, -sun.x);
     EXPECT_EQ(record.earthZ, -sun.z);
+
+    // A run for the object alone leaves the Sun's and the Moon's columns out, but an object that
+    // reads the Sun still gets it.
+    const DailyRunResult objectOnly = DailyRun(2451545.5, 2451575.5, never, {}, {.sun = false, .moon = false});
+    const DailyEphemeris& alone = objectOnly.table[3];
+    EXPECT_EQ(alone.earthX, record.earthX);
+    EXPECT_EQ(alone.earthZ, record.earthZ);
+    EXPECT_EQ(alone.objectRa, 1.0);
+    EXPECT_EQ(alone.sunRa, 0.0);
+    EXPECT_EQ(alone.sunDistance, 0.0);
+    EXPECT_EQ(alone.moonRa, 0.0);
 }
 
 TEST(DailyRun, AnOrbitFailureStopsTheRunAtTheLastGoodDay)

@@ -65,12 +65,14 @@ TEST(DayEvents, ElongationAndParallaxOfTheDay)
 
 TEST(DayEvents, OneBodyAloneGivesTheSameEventsAsBoth)
 {
-    // The Sun's events from a run without the Moon, and the Moon's alone, against the full
-    // search: 400 days at 65 N, through white nights and days of a circumpolar Moon.
+    // The Sun's events from a run without the Moon, and the Moon's from one without the Sun,
+    // against the full run and search: 400 days at 65 N, through white nights and days of a
+    // circumpolar Moon.
     NoRunObject none;
     const double from = 2460676.5;
     const DailyRunResult both = DailyRun(from, from + 399, none);
-    const DailyRunResult sunOnly = DailyRun(from, from + 399, none, {}, RunMoon::LeftZero);
+    const DailyRunResult sunOnly = DailyRun(from, from + 399, none, {}, {.moon = false});
+    const DailyRunResult moonOnly = DailyRun(from, from + 399, none, {}, {.sun = false});
     EventContext context;
     context.site = MakeSiteQuantities(65, -25, 2);
     context.zoneHours = StandardTimeZone(-25, 2).zoneHours;
@@ -78,11 +80,12 @@ TEST(DayEvents, OneBodyAloneGivesTheSameEventsAsBoth)
     for (std::size_t i = RunMarginBefore; i < RunMarginBefore + 400; ++i) {
         const DayWindow full{both.table[i - 1], both.table[i], both.table[i + 1]};
         const DayWindow withoutMoon{sunOnly.table[i - 1], sunOnly.table[i], sunOnly.table[i + 1]};
+        const DayWindow withoutSun{moonOnly.table[i - 1], moonOnly.table[i], moonOnly.table[i + 1]};
         context.daySiderealTime = SiderealTimeAtZeroHours(full[1].julianDay);
         for (const bool dayMode : {false, true}) {
             const DayEvents all = SunAndMoonEvents(full, context, dayMode, twilight);
             const DayEvents sun = SunAndMoonEvents(withoutMoon, context, dayMode, twilight, EventBodies::Sun);
-            const DayEvents moon = SunAndMoonEvents(full, context, dayMode, twilight, EventBodies::Moon);
+            const DayEvents moon = SunAndMoonEvents(withoutSun, context, dayMode, twilight, EventBodies::Moon);
             const std::string where = "record " + std::to_string(i) + (dayMode ? " day mode" : "");
             EXPECT_EQ(sun.sunRise, all.sunRise) << where;
             EXPECT_EQ(sun.sunTransit, all.sunTransit) << where;
@@ -99,4 +102,6 @@ TEST(DayEvents, OneBodyAloneGivesTheSameEventsAsBoth)
     }
     EXPECT_EQ(sunOnly.table[10].moonRa, 0.0);
     EXPECT_EQ(sunOnly.table[10].sunRa, both.table[10].sunRa);
+    EXPECT_EQ(moonOnly.table[10].sunRa, 0.0);
+    EXPECT_EQ(moonOnly.table[10].moonRa, both.table[10].moonRa);
 }

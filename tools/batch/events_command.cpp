@@ -80,10 +80,11 @@ void EventsCommand(const Arguments& args, const CommandContext& command)
     const double firstHour = dayMode ? 0.0 : -12.0;
     const double firstRecordDay = firstLabel + (dayMode ? 0 : 1);
     const std::unique_ptr<astro::RunObject> runObject = MakeRunObject(object, firstLabel, firstLabel + days - 1);
-    // Only the Moon's rows read the Moon's columns.
-    const astro::RunMoon moon = object.kind == ObjectKind::Moon ? astro::RunMoon::Computed : astro::RunMoon::LeftZero;
+    // The Sun's rows read only the Sun's columns, the Moon's only the Moon's, any other object's
+    // only its own.
+    const astro::RunBodies bodies{.sun = object.kind == ObjectKind::Sun, .moon = object.kind == ObjectKind::Moon};
     const astro::DailyRunResult run =
-        astro::DailyRun(firstRecordDay, firstRecordDay + days - 1, *runObject, {}, moon);
+        astro::DailyRun(firstRecordDay, firstRecordDay + days - 1, *runObject, {}, bodies);
     if (run.convergenceFailure)
         throw UsageError(ConvergenceFailureText(run.lastGoodDay + 1));
 
