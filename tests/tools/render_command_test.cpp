@@ -3,6 +3,7 @@
 
 #include "data/preferences.h"
 #include "support/temp_folder.h"
+#include "ui/night_vision.h"
 #include "ui/windows_colour.h"
 
 #include <QFile>
@@ -83,6 +84,30 @@ TEST(BatchRender, GridLinesAcrossTheGraph)
         differing += plain.pixel(x, plain.height() / 2) != grid.pixel(x, grid.height() / 2) ? 1 : 0;
     EXPECT_GE(differing, 9) << "a day grid line every ten of the lines in view";
     EXPECT_NE(plain, grid);
+}
+
+// --night-vision writes what the windows show in night vision: every pixel the dim red of the plain
+// picture's, for the graph and for the world map alike.
+TEST(BatchRender, NightVisionWritesThePictureInReds)
+{
+    testsupport::TempFolder folder;
+    const std::vector<std::string> kinds[] = {
+        {"--type", "Moon"},
+        {"--type", "World map", "--moment", "2025-06-21T12:00Z", "--width", "360", "--height", "180"}};
+    for (const std::vector<std::string>& kind : kinds) {
+        ASSERT_EQ(RunBatchCommand(RenderArgs(folder, "plain.png", kind)).status, 0);
+        std::vector<std::string> night = kind;
+        night.push_back("--night-vision");
+        const BatchOutput result = RunBatchCommand(RenderArgs(folder, "night.png", night));
+        ASSERT_EQ(result.status, 0) << result.err;
+        const QImage plain = QImage(folder.file("plain.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = QImage(folder.file("night.png")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), plain.size());
+        EXPECT_EQ(shown, ui::NightVisionImage(plain).convertToFormat(QImage::Format_RGB32)) << kind[1];
+        const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        EXPECT_EQ(middle.green() + middle.blue(), 0) << kind[1];
+        EXPECT_NE(shown, plain) << kind[1];
+    }
 }
 
 TEST(BatchRender, PdfPage)

@@ -42,7 +42,7 @@ void RenderHorizon(const Arguments& args, const CommandContext& context, const s
     const double dpi = surface.DpiX();
     sky::SizeHorizonView(view, width, height, width * TwipsPerInch / dpi + PictureMarginsTwips, dpi);
     sky::PaintHorizonView(surface, view);
-    WriteImageFile(surface.Image(), path);
+    WriteImageFile(surface.Image(), path, args.Has("night-vision"));
     context.out << "file,width,height,orientation\n"
                 << path << ',' << width << ',' << height << ',' << view.orientation << '\n';
 }

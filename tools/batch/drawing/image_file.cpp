@@ -1,6 +1,7 @@
 #include "batch/drawing/image_file.h"
 
 #include "batch/arguments.h"
+#include "ui/night_vision.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -38,10 +39,11 @@ ImageFileKind ImageFileKindOf(const std::string& path)
     throw UsageError("--out must name a .png or .pdf file: " + path);
 }
 
-void WriteImageFile(const QImage& image, const std::string& path)
+void WriteImageFile(const QImage& image, const std::string& path, bool nightVision)
 {
     const QString name = QString::fromStdString(path);
-    const bool written = ImageFileKindOf(path) == ImageFileKind::Png ? image.save(name, "PNG") : WritePdf(image, name);
+    const QImage shown = nightVision ? ui::NightVisionImage(image) : image;
+    const bool written = ImageFileKindOf(path) == ImageFileKind::Png ? shown.save(name, "PNG") : WritePdf(shown, name);
     if (!written)
         throw UsageError("cannot write " + path);
 }

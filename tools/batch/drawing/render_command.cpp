@@ -29,7 +29,7 @@ void RenderCommand(const Arguments& args, const CommandContext& context)
     }
     const auto graph = DrawGraphOfOptions("render", args, context);
     const QImage image = graph->FrameImage();
-    WriteImageFile(image, path);
+    WriteImageFile(image, path, args.Has("night-vision"));
     context.out << "file,width,height\n" << path << ',' << image.width() << ',' << image.height() << '\n';
 }
 

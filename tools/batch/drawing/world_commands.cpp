@@ -66,7 +66,7 @@ void RenderWorldMap(const Arguments& args, const data::Preferences& preferences,
     world::LoadViewData(view, QString::fromStdString(programFolder));
     ui::ImageSurface surface(QSize(width, height));
     world::PaintWorldMap(surface, view, world::WorldPaintOrder::MainWindow);
-    WriteImageFile(surface.Image(), path);
+    WriteImageFile(surface.Image(), path, args.Has("night-vision"));
     out << "file,width,height\n" << path << ',' << width << ',' << height << '\n';
 }
 

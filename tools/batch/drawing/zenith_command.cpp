@@ -46,7 +46,7 @@ void RenderZenith(const Arguments& args, const CommandContext& context, const st
     sky::PrepareZenithChart(chart);
     sky::SizeZenithChart(chart, size, size, surface.DpiY());
     sky::PaintSky(surface, chart);
-    WriteImageFile(surface.Image(), path);
+    WriteImageFile(surface.Image(), path, args.Has("night-vision"));
     context.out << "file,width,height\n" << path << ',' << size << ',' << size << '\n';
 }
 
