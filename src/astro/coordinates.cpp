@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "astro/constants.h"
+#include "astro/vector3.h"
 
 namespace astro {
 
@@ -96,11 +97,15 @@ HorizontalPosition HorizontalPositionOf(double hourAngle, double declination, do
     const double cosHour = std::cos(hourAngle);
     const double sinDec = std::sin(declination);
     const double cosDec = std::cos(declination);
-    // The azimuth's two components times cos(declination) (never negative), which spares a tangent
-    // and leaves their ratio and signs as they were.
-    return {ArcSin(sinLatitude * sinDec + cosLatitude * cosDec * cosHour),
-            AzimuthOfComponents(sinHour * cosDec, cosHour * sinLatitude * cosDec - sinDec * cosLatitude,
-                                sinDec * cosLatitude - cosDec * sinLatitude * cosHour)};
+    return HorizontalPositionOfVector({cosHour * sinLatitude * cosDec - sinDec * cosLatitude, sinHour * cosDec,
+                                       sinLatitude * sinDec + cosLatitude * cosDec * cosHour});
+}
+
+HorizontalPosition HorizontalPositionOfVector(const Vector3& horizon)
+{
+    // The azimuth's components as AzimuthOf takes them, times cos(declination) (never negative),
+    // which leaves their ratio and signs as they were.
+    return {ArcSin(horizon.z), AzimuthOfComponents(horizon.y, horizon.x, -horizon.x)};
 }
 
 double AngularSeparation(double ra1, double dec1, double ra2, double dec2)

@@ -3,6 +3,8 @@
 
 namespace astro {
 
+struct Vector3;
+
 struct EquatorialPosition {
     double rightAscension; // radians, [0, 2 Pi)
     double declination;    // radians, [-Pi/2, Pi/2]
@@ -39,6 +41,10 @@ struct HorizontalPosition {
 };
 HorizontalPosition HorizontalPositionOf(double hourAngle, double declination, double sinLatitude,
                                         double cosLatitude);
+
+// The same of a unit vector in the horizon frame (x towards the south point, y towards the west
+// point, z towards the zenith; HorizonRotation turns equatorial vectors of date into it).
+HorizontalPosition HorizontalPositionOfVector(const Vector3& horizon);
 
 // Great-circle angle between two directions (haversine form), radians in [0, Pi].
 double AngularSeparation(double ra1, double dec1, double ra2, double dec2);

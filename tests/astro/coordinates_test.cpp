@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "astro/constants.h"
+#include "astro/horizon_rotation.h"
 #include "support/expect_near.h"
 
 namespace {
@@ -115,18 +116,29 @@ TEST(AzimuthOf, CountsFromNorthThroughEastWithoutReduction)
     }
 }
 
-// The table form gives what the two single functions give, at the zenith, the poles and due west.
+// The table form and the rotated vector give what the two single functions give, at the zenith, the
+// poles and due west.
 TEST(HorizontalPositionOf, AgreesWithAltitudeOfAndAzimuthOf)
 {
+    const double localSidereal = 5.1;
     for (const double latitude : {-89.9 * Degree, -33.0 * Degree, 1e-6, 38.921389 * Degree, 50.0 * Degree}) {
+        const astro::Rotation toHorizon = astro::HorizonRotation(localSidereal, std::sin(latitude), std::cos(latitude));
         for (const double declination : {-Pi / 2, -60.0 * Degree, 0.0, 10.0 * Degree, latitude, Pi / 2}) {
             for (const double hourAngle : {-Pi, -Pi / 2, 0.0, 64.352133 * Degree, Pi / 2 - 0.01, Pi / 2, 2.5}) {
                 const astro::HorizontalPosition h =
                     astro::HorizontalPositionOf(hourAngle, declination, std::sin(latitude), std::cos(latitude));
+                const astro::HorizontalPosition fromVector = astro::HorizontalPositionOfVector(
+                    astro::Rotate(toHorizon, astro::UnitVectorOf({localSidereal - hourAngle, declination})));
                 const std::string what = "H " + std::to_string(hourAngle) + ", dec " + std::to_string(declination) +
                                          ", lat " + std::to_string(latitude);
-                ExpectNear(h.altitude, astro::AltitudeOf(hourAngle, declination, latitude), 1e-12, what);
+                const double altitude = astro::AltitudeOf(hourAngle, declination, latitude);
+                ExpectNear(h.altitude, altitude, 1e-12, what);
                 ExpectNear(h.azimuth, astro::AzimuthOf(hourAngle, declination, latitude), 1e-12, what);
+                // Near the zenith and nadir the arcsine of the rotated vector's rounding costs digits,
+                // and the azimuth is whatever the rounding leaves; due west lies at both ends of its range.
+                ExpectNear(fromVector.altitude, altitude, 1e-9, what + " (vector)");
+                if (std::fabs(altitude) < Pi / 2 - 1e-6)
+                    ExpectNear(std::remainder(fromVector.azimuth - h.azimuth, 2 * Pi), 0.0, 1e-9, what + " (vector)");
             }
         }
     }

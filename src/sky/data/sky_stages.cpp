@@ -5,6 +5,7 @@
 
 #include "astro/constants.h"
 #include "astro/coordinates.h"
+#include "astro/horizon_rotation.h"
 #include "astro/precession_rotation.h"
 #include "astro/sidereal_time.h"
 
@@ -36,6 +37,37 @@ astro::Vector3 UnitVector(double ra, double dec)
     return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
+// The two angles of a record or an isophote point: right ascension and declination in the date
+// stage (galactic or ecliptic ones in an isophote catalogue), azimuth and altitude in the horizon
+// stage.
+template <class Record>
+auto& Across(Record& record)
+{
+    if constexpr (requires { record.X; })
+        return record.X;
+    else
+        return record.RA;
+}
+
+template <class Record>
+auto& Up(Record& record)
+{
+    if constexpr (requires { record.Y; })
+        return record.Y;
+    else
+        return record.Dec;
+}
+
+template <class Record>
+std::vector<astro::Vector3> UnitVectorsOf(const std::vector<Record>& records)
+{
+    std::vector<astro::Vector3> vectors;
+    vectors.reserve(records.size());
+    for (const Record& record : records)
+        vectors.push_back(UnitVector(Across(record), PoleClamped(Up(record))));
+    return vectors;
+}
+
 // Right ascension in [0, 2 Pi) and declination of a rotated unit vector, as floats.
 void FromVector(const astro::Vector3& v, float& ra, float& dec)
 {
@@ -43,55 +75,71 @@ void FromVector(const astro::Vector3& v, float& ra, float& dec)
     dec = float(std::asin(std::clamp(v.z, -1.0, 1.0)));
 }
 
+// A date stage: the catalogue's unit vectors (taken once, as the catalogue does not change after
+// reading) turned by `toDate`, kept beside the records they give.
+template <class Record>
+void TurnToDate(const std::vector<Record>& catalogue, std::vector<astro::Vector3>& catalogueVectors,
+                const astro::Rotation& toDate, std::vector<Record>& date, std::vector<astro::Vector3>& dateVectors)
+{
+    if (catalogueVectors.size() != catalogue.size())
+        catalogueVectors = UnitVectorsOf(catalogue);
+    date = catalogue;
+    dateVectors.resize(date.size());
+    for (std::size_t i = 0; i < date.size(); ++i) {
+        dateVectors[i] = astro::Rotate(toDate, catalogueVectors[i]);
+        FromVector(dateVectors[i], Across(date[i]), Up(date[i]));
+    }
+}
+
+// A horizon stage: the date stage's vectors (or, without them, its angles) turned by `toHorizon`
+// into azimuth and altitude.
+template <class Record>
+void TurnToHorizon(const std::vector<Record>& date, const std::vector<astro::Vector3>& dateVectors,
+                   const astro::Rotation& toHorizon, std::vector<Record>& horizon)
+{
+    const bool withVectors = dateVectors.size() == date.size();
+    const std::vector<astro::Vector3> fromAngles = withVectors ? std::vector<astro::Vector3>() : UnitVectorsOf(date);
+    const std::vector<astro::Vector3>& from = withVectors ? dateVectors : fromAngles;
+    horizon = date;
+    for (std::size_t i = 0; i < horizon.size(); ++i) {
+        const astro::HorizontalPosition h = astro::HorizontalPositionOfVector(astro::Rotate(toHorizon, from[i]));
+        Across(horizon[i]) = float(h.azimuth);
+        Up(horizon[i]) = float(h.altitude);
+    }
+}
+
 template <class Record>
 void Precess(StagedTable<Record>& table, double jd)
 {
-    const astro::Rotation toDate = astro::PrecessionRotation(astro::J2000, jd);
-    table.Date = table.Catalogue;
-    for (Record& record : table.Date)
-        FromVector(astro::Rotate(toDate, UnitVector(record.RA, record.Dec)), record.RA, record.Dec);
+    TurnToDate(table.Catalogue, table.CatalogueVectors, astro::PrecessionRotation(astro::J2000, jd), table.Date,
+               table.DateVectors);
     table.Horizon.clear();
     table.dateMoment = jd;
 }
 
-// Hour angle to azimuth and altitude at one site and sidereal time.
-struct HorizonFrame {
-    HorizonFrame(double localSidereal, double latitude)
-        : localSidereal(localSidereal), sinLatitude(std::sin(latitude)), cosLatitude(std::cos(latitude))
-    {
-    }
-
-    void Apply(float& ra, float& dec) const
-    {
-        const astro::HorizontalPosition h = astro::HorizontalPositionOf(localSidereal - ra, dec, sinLatitude, cosLatitude);
-        ra = float(h.azimuth);
-        dec = float(h.altitude);
-    }
-
-    double localSidereal;
-    double sinLatitude;
-    double cosLatitude;
-};
+// Equatorial vectors of date to the horizon frame of the site at jd.
+astro::Rotation HorizonOf(double jd, double westLongitude, double latitude)
+{
+    return astro::HorizonRotation(LocalSiderealTime(jd, westLongitude), std::sin(latitude), std::cos(latitude));
+}
 
 template <class Record>
-void ToHorizon(StagedTable<Record>& table, const HorizonFrame& frame)
+void ToHorizon(StagedTable<Record>& table, const astro::Rotation& toHorizon)
 {
-    table.Horizon = table.Date;
+    TurnToHorizon(table.Date, table.DateVectors, toHorizon, table.Horizon);
     for (Record& record : table.Horizon) {
-        frame.Apply(record.RA, record.Dec);
         record.AboveHorizon = record.Dec >= 0;
         if constexpr (requires { record.Extinction; })
             record.Extinction = record.AboveHorizon ? Extinction(record.Dec * astro::RadToDeg) : 0.0f;
     }
 }
 
-void IsophotesToHorizon(StagedIsophotes& set, const HorizonFrame& frame)
+void IsophotesToHorizon(StagedIsophotes& set, const astro::Rotation& toHorizon)
 {
-    std::vector<bool> pointUp(set.DatePoints.size());
-    set.Horizon.Points = set.DatePoints;
+    TurnToHorizon(set.DatePoints, set.DateVectors, toHorizon, set.Horizon.Points);
+    std::vector<bool> pointUp(set.Horizon.Points.size());
     for (std::size_t i = 0; i < set.Horizon.Points.size(); ++i) {
         SkyPoint& p = set.Horizon.Points[i];
-        frame.Apply(p.X, p.Y);
         pointUp[i] = p.Y >= 0;
         p.Y = std::max(p.Y, LowestIsophoteAltitude);
     }
@@ -101,6 +149,14 @@ void IsophotesToHorizon(StagedIsophotes& set, const HorizonFrame& frame)
         for (int i = line.FirstPoint; i <= line.LastPoint && !line.Visible; ++i)
             line.Visible = pointUp[std::size_t(i - 1)];
     }
+}
+
+// An isophote set's date stage: its catalogue turned by `toDate`.
+void IsophotesToDate(StagedIsophotes& set, const astro::Rotation& toDate, double jd)
+{
+    TurnToDate(set.Catalogue.Points, set.CatalogueVectors, toDate, set.DatePoints, set.DateVectors);
+    set.Horizon = {};
+    set.dateMoment = jd;
 }
 
 StagedIsophotes& Milky(SkyTables& tables, bool lineSet)
@@ -116,6 +172,7 @@ StagedIsophotes& Zodiac(SkyTables& tables, bool lineSet)
 void ClearDates(StagedIsophotes& set)
 {
     set.DatePoints.clear();
+    set.DateVectors.clear();
     set.Horizon = {};
 }
 
@@ -126,21 +183,30 @@ void ClearDatesFarFrom(StagedIsophotes& set, double jd)
 }
 
 template <class Record>
+void ClearDate(StagedTable<Record>& table)
+{
+    table.Date.clear();
+    table.DateVectors.clear();
+}
+
+template <class Record>
 void ClearDatesFarFrom(StagedTable<Record>& table, double jd)
 {
     if (std::fabs(jd - table.dateMoment) > PrecessionReuseDays)
-        table.Date.clear();
+        ClearDate(table);
 }
 
 } // namespace
 
 void InvalidateSkyDates(SkyTables& tables)
 {
-    tables.Stars.Date.clear();
-    tables.StarNames.Date.clear();
-    tables.ConstellationLabels.Date.clear();
-    for (StagedIsophotes* set : {&tables.MilkyFilled, &tables.MilkyLines, &tables.ZodiacFilled, &tables.ZodiacLines})
+    ClearDate(tables.Stars);
+    ClearDate(tables.StarNames);
+    ClearDate(tables.ConstellationLabels);
+    for (StagedIsophotes* set : {&tables.MilkyFilled, &tables.MilkyLines, &tables.ZodiacFilled, &tables.ZodiacLines}) {
         set->DatePoints.clear();
+        set->DateVectors.clear();
+    }
 }
 
 void InvalidateSkyHorizon(SkyTables& tables)
@@ -167,9 +233,9 @@ void SetSkyMoment(SkyTables& tables, double jd)
 
 void RefreshNamesAndPlanets(SkyTables& tables)
 {
-    tables.StarNames.Date.clear();
+    ClearDate(tables.StarNames);
     tables.StarNames.Horizon.clear();
-    tables.Planets.Date.clear();
+    ClearDate(tables.Planets);
     tables.Planets.Horizon.clear();
 }
 
@@ -209,28 +275,18 @@ astro::Rotation GalacticToDateRotation(double jd)
 
 void MilkyToEquatorial(SkyTables& tables, double jd, bool lineSet)
 {
-    StagedIsophotes& set = Milky(tables, lineSet);
-    const astro::Rotation toDate = GalacticToDateRotation(jd);
-    set.DatePoints = set.Catalogue.Points;
-    for (SkyPoint& p : set.DatePoints)
-        FromVector(astro::Rotate(toDate, UnitVector(p.X, PoleClamped(p.Y))), p.X, p.Y);
-    set.Horizon = {};
-    set.dateMoment = jd;
+    IsophotesToDate(Milky(tables, lineSet), GalacticToDateRotation(jd), jd);
+}
+
+astro::Rotation EclipticToDateRotation(double obliquity, double longitudeZero)
+{
+    return astro::RotationOfAxes(astro::UnitVectorOf(astro::EclipticToEquatorial(obliquity, longitudeZero, 0.0)),
+                                 astro::UnitVectorOf(astro::EclipticToEquatorial(obliquity, longitudeZero + astro::Pi / 2, 0.0)));
 }
 
 void ZodiacToEquatorial(SkyTables& tables, double jd, double sunLongitude, bool lineSet)
 {
-    StagedIsophotes& set = Zodiac(tables, lineSet);
-    const double obliquity = astro::MeanObliquity(jd);
-    set.DatePoints = set.Catalogue.Points;
-    for (SkyPoint& p : set.DatePoints) {
-        const astro::EquatorialPosition e =
-            astro::EclipticToEquatorial(obliquity, p.X + sunLongitude, PoleClamped(p.Y));
-        p.X = float(e.rightAscension);
-        p.Y = float(e.declination);
-    }
-    set.Horizon = {};
-    set.dateMoment = jd;
+    IsophotesToDate(Zodiac(tables, lineSet), EclipticToDateRotation(astro::MeanObliquity(jd), sunLongitude), jd);
 }
 
 double LocalSiderealTime(double jd, double westLongitude)
@@ -241,7 +297,7 @@ double LocalSiderealTime(double jd, double westLongitude)
 
 void StarsToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude)
 {
-    ToHorizon(tables.Stars, {LocalSiderealTime(jd, westLongitude), latitude});
+    ToHorizon(tables.Stars, HorizonOf(jd, westLongitude, latitude));
 }
 
 void StarNamesToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude)
@@ -251,22 +307,22 @@ void StarNamesToHorizon(SkyTables& tables, double jd, double westLongitude, doub
 
 void NamedObjectsToHorizon(StagedTable<NamedSkyObject>& table, double jd, double westLongitude, double latitude)
 {
-    ToHorizon(table, {LocalSiderealTime(jd, westLongitude), latitude});
+    ToHorizon(table, HorizonOf(jd, westLongitude, latitude));
 }
 
 void ConstellationLabelsToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude)
 {
-    ToHorizon(tables.ConstellationLabels, {LocalSiderealTime(jd, westLongitude), latitude});
+    ToHorizon(tables.ConstellationLabels, HorizonOf(jd, westLongitude, latitude));
 }
 
 void MilkyToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude, bool lineSet)
 {
-    IsophotesToHorizon(Milky(tables, lineSet), {LocalSiderealTime(jd, westLongitude), latitude});
+    IsophotesToHorizon(Milky(tables, lineSet), HorizonOf(jd, westLongitude, latitude));
 }
 
 void ZodiacToHorizon(SkyTables& tables, double jd, double westLongitude, double latitude, bool lineSet)
 {
-    IsophotesToHorizon(Zodiac(tables, lineSet), {LocalSiderealTime(jd, westLongitude), latitude});
+    IsophotesToHorizon(Zodiac(tables, lineSet), HorizonOf(jd, westLongitude, latitude));
 }
 
 float Extinction(double altitudeDegrees)

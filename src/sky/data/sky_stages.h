@@ -45,6 +45,9 @@ inline constexpr double B1950 = 2433282.4235;
 // GalacticToB1950 and the precession from B1950.0 to jd as one rotation of unit vectors, for the
 // many points turned at one moment.
 astro::Rotation GalacticToDateRotation(double jd);
+// Ecliptic directions whose longitude is counted from `longitudeZero` (radians; 0 for the equinox) to
+// equatorial of date as one rotation, the obliquity (radians) of date.
+astro::Rotation EclipticToDateRotation(double obliquity, double longitudeZero);
 // (elongation, latitude) to equatorial of date: longitude = elongation + sunLongitude (radians), the
 // mean obliquity of jd.
 void ZodiacToEquatorial(SkyTables& tables, double jd, double sunLongitude, bool lineSet);
