@@ -280,8 +280,10 @@ void MilkyToEquatorial(SkyTables& tables, double jd, bool lineSet)
 
 astro::Rotation EclipticToDateRotation(double obliquity, double longitudeZero)
 {
+    // The images of the axes, as GalacticToDateRotation takes them, keep the formula in one place.
+    const double yLongitude = longitudeZero + astro::Pi / 2;
     return astro::RotationOfAxes(astro::UnitVectorOf(astro::EclipticToEquatorial(obliquity, longitudeZero, 0.0)),
-                                 astro::UnitVectorOf(astro::EclipticToEquatorial(obliquity, longitudeZero + astro::Pi / 2, 0.0)));
+                                 astro::UnitVectorOf(astro::EclipticToEquatorial(obliquity, yLongitude, 0.0)));
 }
 
 void ZodiacToEquatorial(SkyTables& tables, double jd, double sunLongitude, bool lineSet)

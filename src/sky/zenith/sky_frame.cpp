@@ -2,6 +2,7 @@
 
 #include "astro/constants.h"
 #include "astro/coordinates.h"
+#include "astro/horizon_rotation.h"
 #include "sky/data/sky_stages.h"
 #include "sky/moment/sky_moment.h"
 
@@ -18,28 +19,42 @@ SkyFrame SkyFrameOf(const SkyMoment& moment)
     frame.latitude = moment.latitude;
     frame.sinLatitude = std::sin(moment.latitude);
     frame.cosLatitude = std::cos(moment.latitude);
-    frame.obliquity = astro::MeanObliquity(moment.moment);
-    frame.galacticToDate = GalacticToDateRotation(moment.moment);
+    const astro::Rotation toHorizon =
+        astro::HorizonRotation(frame.localSidereal, frame.sinLatitude, frame.cosLatitude);
+    frame.eclipticToHorizon = astro::Then(EclipticToDateRotation(astro::MeanObliquity(moment.moment), 0.0), toHorizon);
+    frame.galacticToHorizon = astro::Then(GalacticToDateRotation(moment.moment), toHorizon);
     return frame;
 }
 
+namespace {
+
+HorizontalPlace InDegrees(const astro::HorizontalPosition& h)
+{
+    return {h.azimuth * astro::RadToDeg, h.altitude * astro::RadToDeg};
+}
+
+HorizontalPlace Turned(const astro::Rotation& toHorizon, double longitude, double latitude)
+{
+    const astro::Vector3 v = astro::Rotate(toHorizon, astro::UnitVectorOf({longitude, latitude}));
+    return InDegrees(astro::HorizontalPositionOfVector(v));
+}
+
+} // namespace
+
 HorizontalPlace HorizontalOf(const SkyFrame& frame, double rightAscension, double declination)
 {
-    const astro::HorizontalPosition h = astro::HorizontalPositionOf(frame.localSidereal - rightAscension, declination,
-                                                                    frame.sinLatitude, frame.cosLatitude);
-    return {h.azimuth * astro::RadToDeg, h.altitude * astro::RadToDeg};
+    return InDegrees(astro::HorizontalPositionOf(frame.localSidereal - rightAscension, declination, frame.sinLatitude,
+                                                 frame.cosLatitude));
 }
 
 HorizontalPlace HorizontalOfEcliptic(const SkyFrame& frame, double longitude, double latitude)
 {
-    const astro::EquatorialPosition p = astro::EclipticToEquatorial(frame.obliquity, longitude, latitude);
-    return HorizontalOf(frame, p.rightAscension, p.declination);
+    return Turned(frame.eclipticToHorizon, longitude, latitude);
 }
 
 HorizontalPlace HorizontalOfGalactic(const SkyFrame& frame, double longitude, double latitude)
 {
-    const astro::Vector3 v = astro::Rotate(frame.galacticToDate, astro::UnitVectorOf({longitude, latitude}));
-    return HorizontalOf(frame, std::atan2(v.y, v.x), astro::ArcSin(v.z));
+    return Turned(frame.galacticToHorizon, longitude, latitude);
 }
 
 } // namespace sky

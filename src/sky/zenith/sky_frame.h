@@ -13,8 +13,10 @@ struct SkyFrame {
     double latitude = 1e-6;   // radians
     double sinLatitude = 1e-6; // of the latitude, kept for the many points of the grids
     double cosLatitude = 1;
-    double obliquity = 0.4091; // radians, mean obliquity of date
-    astro::Rotation galacticToDate; // galactic unit vectors to equatorial of date
+    // Ecliptic (mean obliquity of date) and galactic unit vectors to the horizon frame of
+    // astro::HorizonRotation, one rotation each for the many points of their grids.
+    astro::Rotation eclipticToHorizon;
+    astro::Rotation galacticToHorizon;
 };
 
 struct HorizontalPlace {
