@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "astro/constants.h"
 #include "astro/coordinates.h"
@@ -32,30 +33,16 @@ double PoleClamped(float latitude)
     return std::clamp(double(latitude), -astro::Pi / 2, astro::Pi / 2);
 }
 
-astro::Vector3 UnitVector(double ra, double dec)
-{
-    return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
-}
-
 // The two angles of a record or an isophote point: right ascension and declination in the date
 // stage (galactic or ecliptic ones in an isophote catalogue), azimuth and altitude in the horizon
 // stage.
 template <class Record>
-auto& Across(Record& record)
+auto AnglesOf(Record& record)
 {
     if constexpr (requires { record.X; })
-        return record.X;
+        return std::tie(record.X, record.Y);
     else
-        return record.RA;
-}
-
-template <class Record>
-auto& Up(Record& record)
-{
-    if constexpr (requires { record.Y; })
-        return record.Y;
-    else
-        return record.Dec;
+        return std::tie(record.RA, record.Dec);
 }
 
 template <class Record>
@@ -63,8 +50,10 @@ std::vector<astro::Vector3> UnitVectorsOf(const std::vector<Record>& records)
 {
     std::vector<astro::Vector3> vectors;
     vectors.reserve(records.size());
-    for (const Record& record : records)
-        vectors.push_back(UnitVector(Across(record), PoleClamped(Up(record))));
+    for (const Record& record : records) {
+        const auto [across, up] = AnglesOf(record);
+        vectors.push_back(astro::UnitVectorOf({across, PoleClamped(up)}));
+    }
     return vectors;
 }
 
@@ -87,7 +76,8 @@ void TurnToDate(const std::vector<Record>& catalogue, std::vector<astro::Vector3
     dateVectors.resize(date.size());
     for (std::size_t i = 0; i < date.size(); ++i) {
         dateVectors[i] = astro::Rotate(toDate, catalogueVectors[i]);
-        FromVector(dateVectors[i], Across(date[i]), Up(date[i]));
+        auto [ra, dec] = AnglesOf(date[i]);
+        FromVector(dateVectors[i], ra, dec);
     }
 }
 
@@ -103,8 +93,9 @@ void TurnToHorizon(const std::vector<Record>& date, const std::vector<astro::Vec
     horizon = date;
     for (std::size_t i = 0; i < horizon.size(); ++i) {
         const astro::HorizontalPosition h = astro::HorizontalPositionOfVector(astro::Rotate(toHorizon, from[i]));
-        Across(horizon[i]) = float(h.azimuth);
-        Up(horizon[i]) = float(h.altitude);
+        auto [azimuth, altitude] = AnglesOf(horizon[i]);
+        azimuth = float(h.azimuth);
+        altitude = float(h.altitude);
     }
 }
 
