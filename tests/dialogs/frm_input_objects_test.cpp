@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,6 +134,33 @@ TEST_F(SelectionWindowTest, EveryTypeIsDrawnWithItsOwnDates)
     EXPECT_EQ(window->DialogPreferences().DisplayMoon, 0);
     window->optMoon->click();
     EXPECT_EQ(window->DialogPreferences().DisplayMoon, -1);
+}
+
+// "Mask" stands beside the detail button or the planet list, and centred when the type has neither.
+TEST_F(SelectionWindowTest, TheMaskButtonStandsBesideTheDetailsOrCentred)
+{
+    Open();
+    window->show();
+    const struct {
+        QRadioButton* frmInputObjects::*option;
+        bool centred;
+    } cases[] = {{&frmInputObjects::optMoon, true},
+                 {&frmInputObjects::optFixed, false},
+                 {&frmInputObjects::optSun, true},
+                 {&frmInputObjects::optPlanet, false},
+                 {&frmInputObjects::optMeteor, false}};
+    for (const auto& c : cases) {
+        (window.get()->*c.option)->click();
+        window->layout()->activate();
+        window->cmdMask->parentWidget()->layout()->activate();
+        const int middle = window->cmdMask->parentWidget()->width() / 2;
+        const int centre = window->cmdMask->geometry().center().x();
+        const std::string type = (window.get()->*c.option)->text().toStdString();
+        if (c.centred)
+            EXPECT_LE(std::abs(centre - middle), 2) << type;
+        else
+            EXPECT_GT(centre, middle + 10) << type;
+    }
 }
 
 TEST_F(SelectionWindowTest, LeavingTheListTakesTodaysDatesAgain)

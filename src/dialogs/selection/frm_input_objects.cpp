@@ -103,7 +103,7 @@ frmInputObjects::frmInputObjects(const SelectionRequest& request, SelectionEdito
 void frmInputObjects::BuildWhat()
 {
     auto* frame = Named(new QGroupBox(QStringLiteral(" WHAT "), this), "fraWhat");
-    auto* grid = new QGridLayout(frame);
+    auto* grid = whatGrid_ = new QGridLayout(frame);
     lblObjectName = Label(frame, "Nothing Selected", "lblObjectName");
     cmdObjectDetails = Named(new QPushButton(QStringLiteral("&Object Details"), frame), "cmdObjectDetails");
     cboPlanet = Named(new QComboBox(frame), "cboPlanet");
@@ -336,6 +336,12 @@ void frmInputObjects::ShowType()
     }
     cmdMask->setVisible(mask);
     cmdMask->setEnabled(bool(editors_.mask));
+    // Beside the detail button or the planet list, centred under the name when neither shows.
+    whatGrid_->removeWidget(cmdMask);
+    if (cmdObjectDetails->isHidden() && cboPlanet->isHidden())
+        whatGrid_->addWidget(cmdMask, 1, 0, 1, 2, Qt::AlignHCenter);
+    else
+        whatGrid_->addWidget(cmdMask, 1, 1);
     if (moonChanged)
         preferences_.DisplayMoon = data::FlagOf(moon);
 

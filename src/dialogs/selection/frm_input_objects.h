@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -117,6 +118,7 @@ private:
     QString DateText(double julian) const;
     int SiteMinutes() const;
 
+    QGridLayout* whatGrid_ = nullptr; // the name, the detail button or planet list, and the mask button
     data::Preferences preferences_;
     QString folder_;
     data::DateEntryRules rules_;
