@@ -201,6 +201,9 @@ TEST_F(BatchObjects, BadObjectsGiveOneLineAndStatusTwo)
         {"hyperbolic-mp.csv", "M,Hyperbolic,2460000.5,10,20,30,,1.2,40,2.5"},
         {"slope.csv", "M,Slope,2460000.5,10,20,30,,0.1,40,2.5,7,1.5"},
         {"h-huge.csv", "C,Huge H,2460000.5,10,20,30,1,0.5,,,1e300,4"},
+        {"date-early.csv", "M,Early,2199999,10,20,30,,0.1,40,2.5"},
+        // Found by the fuzz target: the run of a perihelion date of 5.5e81 never left its first day.
+        {"date-far.csv", "C,Far,5.5e81,10,20,30,1,0.5,,"},
     };
     std::vector<std::string> objects = {"Pluto", "mars", "fixed:400,0", "fixed:10,95", "fixed:10", "fixed:a,b",
                                         "fixed:10,10,500", "elements:" + folder.file("absent.csv").toStdString(),

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "astro/calendar.h"
 #include "batch/arguments.h"
 
 namespace batch {
@@ -121,6 +122,11 @@ astro::OrbitalElements ReadElementsFile(const std::string& path)
         return value.value_or(0.0);
     };
     const double date = used(2, "T_or_epoch_jd", true);
+    // The run steps a day at a time from this date: a date far outside the accepted days is no
+    // orbit anyone observes, and from 1e16 on a step of one day is lost in rounding.
+    if (!astro::DayInAcceptedRange(std::floor(date - 0.5) + 0.5))
+        throw UsageError(path + ": T_or_epoch_jd must fall from 1311-04-18 to 2680-03-31 (Julian day 2200000 to "
+                                "2700000): " + read.Text(2));
     (minorPlanet ? elements.epoch : elements.perihelionDate) = date;
     elements.argumentOfPerihelion = used(3, "peri_arg", true);
     elements.ascendingNode = used(4, "node", true);
