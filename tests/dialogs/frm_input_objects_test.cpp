@@ -12,6 +12,9 @@
 #include "ui/message_box.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -160,6 +163,67 @@ TEST_F(SelectionWindowTest, TheMaskButtonStandsBesideTheDetailsOrCentred)
             EXPECT_LE(std::abs(centre - middle), 2) << type;
         else
             EXPECT_GT(centre, middle + 10) << type;
+    }
+}
+
+// Clicking through the types neither resizes the window nor moves its frames, the object type
+// options or the draw button; each type still shows its own controls, and none is cut short.
+TEST_F(SelectionWindowTest, TheWindowStandsStillAsTheTypeChanges)
+{
+    Open();
+    window->show();
+    // The frames lay their controls out, then the window lays the frames out, as an event loop would.
+    const auto Settle = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        window->layout()->activate();
+    };
+    // The window's size, then where the draw button, the object type options and each frame stand.
+    const auto geometries = [this] {
+        std::vector<QRect> placed{window->rect(), window->cmdDraw->geometry(),
+                                  QRect(window->fraObjectType->mapTo(window.get(), QPoint()), window->fraObjectType->size())};
+        for (const QGroupBox* frame : window->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+            placed.push_back(frame->geometry());
+        std::string text;
+        for (const QRect& r : placed)
+            text += std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                    std::to_string(r.height()) + "; ";
+        return text;
+    };
+    Settle();
+    const std::string first = geometries();
+    const struct {
+        QRadioButton* frmInputObjects::*option;
+        bool details, planets, mask, startFinish, listDate, worldMoment;
+    } cases[] = {{&frmInputObjects::optMoving, true, false, true, true, false, false},
+                 {&frmInputObjects::optFixed, true, false, true, true, false, false},
+                 {&frmInputObjects::optPlanet, false, true, true, true, false, false},
+                 {&frmInputObjects::optList, true, false, true, false, true, false},
+                 {&frmInputObjects::optAllPlanets, false, false, false, true, false, false},
+                 {&frmInputObjects::optSun, false, false, true, true, false, false},
+                 {&frmInputObjects::optLunar, false, false, false, true, false, false},
+                 {&frmInputObjects::optWorld, false, false, false, false, false, true},
+                 {&frmInputObjects::optMeteor, true, false, true, true, false, false},
+                 {&frmInputObjects::optMoon, false, false, true, true, false, false}};
+    for (const auto& c : cases) {
+        (window.get()->*c.option)->click();
+        Settle();
+        const std::string type = (window.get()->*c.option)->text().toStdString();
+        EXPECT_EQ(geometries(), first) << type;
+        EXPECT_EQ(window->cmdObjectDetails->isVisible(), c.details) << type;
+        EXPECT_EQ(window->cboPlanet->isVisible(), c.planets) << type;
+        EXPECT_EQ(window->cmdMask->isVisible(), c.mask) << type;
+        EXPECT_EQ(window->txtStart->isVisible(), c.startFinish) << type;
+        EXPECT_EQ(window->txtFinish->isVisible(), c.startFinish) << type;
+        EXPECT_EQ(window->txtListDate->isVisible(), c.listDate) << type;
+        for (QWidget* world : std::initializer_list<QWidget*>{window->txtWorldDate, window->txtHour, window->txtMinute,
+                                                              window->chkSummer})
+            EXPECT_EQ(world->isVisible(), c.worldMoment) << type;
+        for (const QWidget* shown : window->findChildren<QWidget*>()) {
+            if (!shown->isVisible() || !(qobject_cast<const QLabel*>(shown) || qobject_cast<const QLineEdit*>(shown)))
+                continue;
+            EXPECT_GE(shown->width(), std::min(shown->sizeHint().width(), shown->maximumWidth()))
+                << type << ": " << shown->objectName().toStdString();
+        }
     }
 }
 

@@ -28,7 +28,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,58 @@ QString SpanMessage(bool calendar)
 
 const QString FinishNotLater = QStringLiteral("Finish Date must be later than start date");
 
+// A frame at least as large as the largest of the states it was measured in, and larger when its
+// content needs it (a long name). A state smaller than the frame keeps its controls at the top.
+class SteadyFrame : public QGroupBox {
+public:
+    SteadyFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+    void Measure()
+    {
+        layout()->setAlignment(Qt::AlignTop);
+        layout()->invalidate();
+        least_ = least_.expandedTo(QGroupBox::sizeHint());
+    }
+    QSize sizeHint() const override { return QGroupBox::sizeHint().expandedTo(least_); }
+    QSize minimumSizeHint() const override { return QGroupBox::minimumSizeHint().expandedTo(least_); }
+
+private:
+    QSize least_;
+};
+
+// The controls a type shows besides the name: its detail button (none: hidden), the planet list,
+// "Mas&k" and the draw button's caption.
+struct TypeControls {
+    const char* details = nullptr;
+    bool planets = false;
+    bool mask = true;
+    const char* draw = "&Draw Graphic Timetable";
+};
+
+TypeControls ControlsOf(GraphType type)
+{
+    switch (type) {
+    case GraphType::Moving:
+        return {"Moving &object details "};
+    case GraphType::Fixed:
+        return {" Fixed &object details "};
+    case GraphType::List:
+        return {" &Object list "};
+    case GraphType::MeteorStream:
+        return {"Meteor &stream details "};
+    case GraphType::Moon:
+    case GraphType::Sun:
+        return {};
+    case GraphType::Planet:
+        return {nullptr, true};
+    case GraphType::LunarCalendar:
+        return {nullptr, false, false, "&Draw Lunar Calendar"};
+    case GraphType::WorldMap:
+        return {nullptr, false, false, "&Draw World map"};
+    default:
+        return {nullptr, false, false};
+    }
+}
+
 } // namespace
 
 frmInputObjects::frmInputObjects(const SelectionRequest& request, SelectionEditors editors, QWidget* parent)
@@ -93,6 +147,7 @@ frmInputObjects::frmInputObjects(const SelectionRequest& request, SelectionEdito
     connect(cmdDraw, &QPushButton::clicked, this, &frmInputObjects::DrawClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    SteadyFrames();
     ShowType();
     ShowSite();
     ShowHaze();
@@ -102,7 +157,7 @@ frmInputObjects::frmInputObjects(const SelectionRequest& request, SelectionEdito
 
 void frmInputObjects::BuildWhat()
 {
-    auto* frame = Named(new QGroupBox(QStringLiteral(" WHAT "), this), "fraWhat");
+    auto* frame = Named(new SteadyFrame(QStringLiteral(" WHAT "), this), "fraWhat");
     auto* grid = whatGrid_ = new QGridLayout(frame);
     lblObjectName = Label(frame, "Nothing Selected", "lblObjectName");
     cmdObjectDetails = Named(new QPushButton(QStringLiteral("&Object Details"), frame), "cmdObjectDetails");
@@ -154,7 +209,7 @@ void frmInputObjects::BuildWhat()
 
 void frmInputObjects::BuildWhere()
 {
-    auto* frame = Named(new QGroupBox(QStringLiteral(" WHERE "), this), "fraWhere");
+    auto* frame = Named(new SteadyFrame(QStringLiteral(" WHERE "), this), "fraWhere");
     auto* grid = new QGridLayout(frame);
     cmdSiteDetails = Named(new QPushButton(QStringLiteral("&Site Details"), frame), "cmdSiteDetails");
     lblSiteName = Label(frame, "Nothing Selected", "lblSiteName");
@@ -193,7 +248,7 @@ void frmInputObjects::BuildWhere()
 
 void frmInputObjects::BuildWhen()
 {
-    auto* frame = Named(new QGroupBox(QStringLiteral(" WHEN "), this), "fraWhen");
+    auto* frame = Named(new SteadyFrame(QStringLiteral(" WHEN "), this), "fraWhen");
     auto* grid = new QGridLayout(frame);
     const auto box = [frame](const char* name) { return Named(new QLineEdit(frame), name); };
     txtStart = box("txtStart");
@@ -259,37 +314,24 @@ GraphType frmInputObjects::Type() const
 void frmInputObjects::ShowType()
 {
     refreshing_ = true;
-    cmdObjectDetails->setEnabled(false);
-    cboPlanet->hide();
-    lblObjectName->show();
-    cmdDraw->setText(QStringLiteral("&Draw Graphic Timetable"));
     const GraphType type = Type();
+    ShowTypeControls(type);
     const auto found = [this](bool inFile, const QString& name) {
         lblObjectName->setText(inFile ? name.trimmed() : QStringLiteral("Nothing Selected"));
     };
-    const auto details = [this](const char* caption) {
-        cmdObjectDetails->setText(QString::fromLatin1(caption));
-        cmdObjectDetails->setVisible(true);
-        cmdObjectDetails->setEnabled(bool(editors_.object));
-    };
     bool moon = true;
     bool moonChanged = true;
-    bool mask = true;
-    cmdObjectDetails->setVisible(false);
     switch (type) {
     case GraphType::Moving:
         found(data::FindOrbitalElements(folder_, preferences_.CurrentMoving).has_value(), preferences_.CurrentMoving);
-        details("Moving &object details ");
         optMoving->setChecked(true);
         break;
     case GraphType::Fixed:
         found(data::FindFixedObject(folder_, preferences_.CurrentFixed).has_value(), preferences_.CurrentFixed);
-        details(" Fixed &object details ");
         optFixed->setChecked(true);
         break;
     case GraphType::List:
         found(data::LoadObjectList(folder_, preferences_.CurrentList).has_value(), preferences_.CurrentList);
-        details(" &Object list ");
         optList->setChecked(true);
         break;
     case GraphType::Moon:
@@ -303,47 +345,53 @@ void frmInputObjects::ShowType()
         break;
     case GraphType::Planet:
         lblObjectName->setText(QStringLiteral("Planet"));
-        cboPlanet->show();
         cboPlanet->setCurrentIndex(std::max(0, cboPlanet->findText(preferences_.CurrentPlanet.trimmed())));
         optPlanet->setChecked(true);
         break;
     case GraphType::LunarCalendar:
         lblObjectName->setText(QStringLiteral("Lunar calendar"));
-        mask = false;
         moonChanged = false;
-        cmdDraw->setText(QStringLiteral("&Draw Lunar Calendar"));
         optLunar->setChecked(true);
         break;
     case GraphType::WorldMap:
         lblObjectName->setText(QStringLiteral("World map"));
-        mask = false;
         moonChanged = false;
-        cmdDraw->setText(QStringLiteral("&Draw World map"));
         start_ = 0;
         optWorld->setChecked(true);
         break;
     case GraphType::MeteorStream:
         found(data::FindMeteorStream(folder_, preferences_.CurrentMeteor).has_value(), preferences_.CurrentMeteor);
-        details("Meteor &stream details ");
         optMeteor->setChecked(true);
         break;
     default:
         lblObjectName->setText(QStringLiteral("All planets"));
-        mask = false;
         moonChanged = false;
         optAllPlanets->setChecked(type == GraphType::AllPlanets);
         break;
     }
-    cmdMask->setVisible(mask);
+    if (moonChanged)
+        preferences_.DisplayMoon = data::FlagOf(moon);
+    refreshing_ = false;
+    ShowDates();
+}
+
+void frmInputObjects::ShowTypeControls(GraphType type)
+{
+    const TypeControls controls = ControlsOf(type);
+    cmdObjectDetails->setVisible(controls.details != nullptr);
+    cmdObjectDetails->setEnabled(controls.details && editors_.object);
+    if (controls.details)
+        cmdObjectDetails->setText(QString::fromLatin1(controls.details));
+    cboPlanet->setVisible(controls.planets);
+    cmdMask->setVisible(controls.mask);
     cmdMask->setEnabled(bool(editors_.mask));
     // Beside the detail button or the planet list, centred under the name when neither shows.
     whatGrid_->removeWidget(cmdMask);
-    if (cmdObjectDetails->isHidden() && cboPlanet->isHidden())
+    if (!controls.details && !controls.planets)
         whatGrid_->addWidget(cmdMask, 1, 0, 1, 2, Qt::AlignHCenter);
     else
         whatGrid_->addWidget(cmdMask, 1, 1);
-    if (moonChanged)
-        preferences_.DisplayMoon = data::FlagOf(moon);
+    cmdDraw->setText(QString::fromLatin1(controls.draw));
 
     const bool list = type == GraphType::List;
     const bool worldMap = type == GraphType::WorldMap;
@@ -357,8 +405,32 @@ void frmInputObjects::ShowType()
                                                           findChild<QLabel*>(QStringLiteral("lblWorldTime")), txtHour,
                                                           txtMinute, chkSummer})
         world->setVisible(worldMap);
-    refreshing_ = false;
-    ShowDates();
+    lblDateStyle->setVisible(!rules_.julianStyle && !worldMap);
+}
+
+// Each frame, and the draw button, as large as the largest of its states, so that neither the
+// window nor its columns move as the user clicks through the types.
+void frmInputObjects::SteadyFrames()
+{
+    ensurePolished(); // the style's fonts and margins, as shown
+    std::vector<SteadyFrame*> frames;
+    for (QGroupBox* frame : findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+        frames.push_back(dynamic_cast<SteadyFrame*>(frame));
+    QSize draw;
+    for (int type = 0; type < int(GraphType::Unknown); ++type) {
+        ShowTypeControls(GraphType(type));
+        for (SteadyFrame* frame : frames)
+            frame->Measure();
+        draw = draw.expandedTo(cmdDraw->sizeHint());
+    }
+    for (SteadyFrame* frame : frames)
+        frame->updateGeometry();
+    cmdDraw->setMinimumWidth(draw.width());
+    // The object type options stay where they are when the type has neither detail button, planet
+    // list nor "Mas&k".
+    QSizePolicy keepRow = cmdMask->sizePolicy();
+    keepRow.setRetainSizeWhenHidden(true);
+    cmdMask->setSizePolicy(keepRow);
 }
 
 void frmInputObjects::ShowSite()
@@ -429,7 +501,6 @@ void frmInputObjects::ShowDates()
         txtStart->setText(DateText(start_));
         txtFinish->setText(DateText(finish_));
     }
-    lblDateStyle->setVisible(!rules_.julianStyle && type != GraphType::WorldMap);
     startValid_ = finishValid_ = datesValid_ = true;
 }
 

@@ -101,6 +101,8 @@ private:
     void BuildWhen();
     graph::GraphType Type() const;
     void ShowType();
+    void ShowTypeControls(graph::GraphType type);
+    void SteadyFrames();
     void ShowSite();
     void ShowHaze();
     void ShowDates();
