@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -17,10 +18,15 @@ bool nightVision = false;
 std::optional<QPalette> dayPalette;
 std::optional<QPalette> dayToolTipPalette;
 
+// How much of a colour's red survives as red: the eye weighs pure red at only 0.3 of white, which
+// would sink red text (the sky chart's cardinal points) below a grey margin around it.
+constexpr double RedKept = 0.7;
+
 int NightRed(QRgb rgb)
 {
-    // Brightness as the eye weighs the channels (ITU-R BT.601).
-    const double brightness = 0.299 * qRed(rgb) + 0.587 * qGreen(rgb) + 0.114 * qBlue(rgb);
+    // Brightness as the eye weighs the channels (ITU-R BT.601), but a red at least at its own strength.
+    const double brightness =
+        std::max(0.299 * qRed(rgb) + 0.587 * qGreen(rgb) + 0.114 * qBlue(rgb), RedKept * qRed(rgb));
     return int(std::lround(brightness * BrightestRed / 255.0));
 }
 
