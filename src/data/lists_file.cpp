@@ -1,11 +1,11 @@
 #include "data/lists_file.h"
 
 #include "data/ansi_text.h"
+#include "data/file_problem.h"
 #include "data/record_codec.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace data {
 
@@ -97,14 +97,9 @@ QString WhyListNotFound(const QString& folder, const QString& name)
     const QString wanted = TrimSpaces(name);
     if (wanted.isEmpty())
         return QStringLiteral("no name was given");
-    const QString path = QDir::toNativeSeparators(QDir(folder).filePath(ListFileName));
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("%1 is missing").arg(path);
-    if (!info.isFile())
-        return QStringLiteral("%1 is not a file").arg(path);
-    if (!ReadLines(folder))
-        return QStringLiteral("%1 cannot be read").arg(path);
+    const QString problem = FileProblem(QDir(folder).filePath(ListFileName), !ReadLines(folder));
+    if (!problem.isEmpty())
+        return problem;
     return QStringLiteral("%1 is not in %2").arg(wanted, ListFileName);
 }
 

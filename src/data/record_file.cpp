@@ -1,5 +1,6 @@
 #include "data/record_file.h"
 
+#include "data/file_problem.h"
 #include "data/record_codec.h"
 
 #include <QDir>
@@ -89,14 +90,9 @@ QString RecordFile::WhyNotFound(const QString& name, const RecordCheck& usable) 
     const QString wanted = TrimSpaces(name);
     if (wanted.isEmpty())
         return QStringLiteral("no name was given");
-    const QFileInfo info(path());
-    if (!info.exists())
-        return QStringLiteral("%1 is missing").arg(QDir::toNativeSeparators(path()));
-    if (!info.isFile())
-        return QStringLiteral("%1 is not a file").arg(QDir::toNativeSeparators(path()));
     const auto records = Load();
-    if (!records)
-        return QStringLiteral("%1 cannot be read").arg(QDir::toNativeSeparators(path()));
+    if (const QString problem = FileProblem(path(), !records); !problem.isEmpty())
+        return problem;
     std::optional<int> damaged;
     for (std::size_t i = 0; i < records->size(); ++i) {
         if (RecordName((*records)[i], format_) != wanted)

@@ -1,4 +1,5 @@
 #include "data/settings_file.h"
+#include "data/file_problem.h"
 #include "data/preferences_values.h"
 #include "data/settings_file_syntax.h"
 
@@ -164,15 +165,10 @@ void ReadPreferences(const QString& programFolder, Preferences& record, LastImpo
 
 QString SettingsFileProblem(const QString& programFolder)
 {
-    const QString path = QDir::toNativeSeparators(PathIn(programFolder, SettingsFileName));
-    const QFileInfo info(path);
-    if (!info.exists())
+    const QString path = PathIn(programFolder, SettingsFileName);
+    if (!QFileInfo::exists(path))
         return {};
-    if (!info.isFile())
-        return QStringLiteral("%1 is not a file").arg(path);
-    if (!ReadWholeFile(path))
-        return QStringLiteral("%1 cannot be read").arg(path);
-    return {};
+    return FileProblem(path, !ReadWholeFile(path));
 }
 
 LastImportList ReadLastImports(const QString& programFolder)
