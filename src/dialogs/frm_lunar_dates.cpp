@@ -3,6 +3,7 @@
 #include "calendar/lunar/phase_dates_print.h"
 #include "graph/print/print_timetable.h"
 #include "ui/modal_window.h"
+#include "ui/named_control.h"
 #include "ui/painter_surface.h"
 #include "ui/printer.h"
 
@@ -33,12 +34,7 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using ui::Named;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/settings_file.h"
 #include "ui/message_box.h"
+#include "ui/named_control.h"
 #include "ui/picture_area.h"
 #include "ui/surface_state_guard.h"
 #include "ui/windows_colour.h"
@@ -24,12 +25,7 @@ constexpr double OutlineInset = 0.12;
 const QColor OffsetBandColour(192, 192, 192);
 const QColor OutlineColour(255, 255, 224); // light yellow
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using ui::Named;
 
 QString MaxText(int maximum)
 {

@@ -7,6 +7,7 @@
 #include "dialogs/preferences/up_down.h"
 #include "ui/colour_dialog.h"
 #include "ui/modal_window.h"
+#include "ui/named_control.h"
 #include "ui/picture_area.h"
 #include "ui/windows_colour.h"
 
@@ -31,12 +32,7 @@ constexpr QSize SymbolBoxSize(60, 24);
 constexpr QSize LineSampleSize(90, 18);
 constexpr QSize DayBoxSize(18, 18);
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using ui::Named;
 
 ui::PictureArea* Picture(QWidget* parent, const char* name, QSize size)
 {

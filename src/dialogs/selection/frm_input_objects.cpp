@@ -13,6 +13,7 @@
 #include "dialogs/selection/site_texts.h"
 #include "ui/clock.h"
 #include "ui/message_box.h"
+#include "ui/named_control.h"
 #include "world/time/map_time.h"
 
 #include <QCheckBox>
@@ -40,12 +41,7 @@ constexpr int HighestHaze = 60;
 constexpr int StandardHaze = 5;
 constexpr int NoHazeAbove = 90;
 
-template <typename T>
-T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using ui::Named;
 
 QLabel* Label(QWidget* parent, const char* caption, const char* name = "")
 {
