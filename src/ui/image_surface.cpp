@@ -113,7 +113,9 @@ void ImageSurface::Resize(QSize size)
 
 bool ImageSurface::SavePng(const QString& path) const
 {
-    return !Image().isNull() && Image().save(path, "PNG");
+    // A hosted surface's picture is a copy: take it once.
+    const QImage& image = Image();
+    return !image.isNull() && image.save(path, "PNG");
 }
 
 void ImageSurface::SetChangedCallback(std::function<void(const QRect&)> changed)

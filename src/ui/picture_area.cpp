@@ -26,12 +26,13 @@ void PictureArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    const QRect covered = area.intersected(surface_.Image().rect());
+    const QImage& image = surface_.Image();
+    const QRect covered = area.intersected(image.rect());
     if (NightVisionOn())
-        painter.drawImage(covered.topLeft(), NightVisionImage(surface_.Image().copy(covered)));
+        painter.drawImage(covered.topLeft(), NightVisionImage(image.copy(covered)));
     else
-        painter.drawImage(covered.topLeft(), surface_.Image(), covered);
-    for (const QRect& uncovered : QRegion(area).subtracted(surface_.Image().rect()))
+        painter.drawImage(covered.topLeft(), image, covered);
+    for (const QRect& uncovered : QRegion(area).subtracted(image.rect()))
         painter.fillRect(uncovered, ScreenColour(surface_.BackColour()));
 }
 
