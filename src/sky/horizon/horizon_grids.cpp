@@ -20,12 +20,6 @@ constexpr double Zenith = 90;
 constexpr double TickHalfDegrees = 2;
 const QString LegendGap(4, QLatin1Char(' '));
 
-void SetGridStyle(ui::Surface& surface, const HorizonView& view, bool bold)
-{
-    surface.SetDrawWidth(1);
-    surface.SetLineStyle(ui::LineStyleFromSetting(bold ? view.sky.gridBoldStyle : view.sky.gridNormalStyle));
-}
-
 // A great circle in its own longitude (degrees; latitude 0) with its ticks, labels and poles.
 struct GreatCircle {
     QColor colour;
@@ -82,7 +76,7 @@ void DrawGreatCircle(ui::Surface& surface, const HorizonView& view, const GreatC
     if (!view.WithMoment())
         return;
     ui::SurfaceStateGuard guard(surface);
-    SetGridStyle(surface, view, true);
+    SetGridStyle(surface, view.sky, true);
     surface.SetFontBold(false);
     std::vector<Tick> ticks;
     QPointF previous;
@@ -150,12 +144,12 @@ GreatCircle DegreeCircle(const HorizonView& view, const QColor& colour,
 void DrawAzimuthLines(ui::Surface& surface, const HorizonView& view)
 {
     ui::SurfaceStateGuard guard(surface);
-    SetGridStyle(surface, view, false);
+    SetGridStyle(surface, view.sky, false);
     for (int azimuth = 10; azimuth <= 350; azimuth += 10) {
         const double x = HorizonX(azimuth, view.orientation);
         surface.Line(x, 0, x, Zenith, view.sky.colours.grid);
     }
-    SetGridStyle(surface, view, true);
+    SetGridStyle(surface, view.sky, true);
     for (int azimuth = 30; azimuth <= 360; azimuth += 30) {
         const double x = HorizonX(azimuth, view.orientation);
         surface.Line(x, 0, x, Zenith, view.sky.colours.grid);
@@ -166,7 +160,7 @@ void DrawAltitudeLines(ui::Surface& surface, const HorizonView& view)
 {
     ui::SurfaceStateGuard guard(surface);
     for (const bool bold : {false, true}) {
-        SetGridStyle(surface, view, bold);
+        SetGridStyle(surface, view.sky, bold);
         for (int altitude = 10; altitude <= 80; altitude += 10)
             if ((altitude % 30 == 0) == bold)
                 surface.Line(0, altitude, Panorama, altitude, view.sky.colours.grid);

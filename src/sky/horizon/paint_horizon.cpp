@@ -6,6 +6,7 @@
 #include "sky/horizon/horizon_star_layers.h"
 #include "sky/horizon/horizon_view.h"
 #include "sky/horizon/skyline_editor.h"
+#include "sky/zenith/grid_lines.h"
 #include "sky/zenith/star_layers.h"
 #include "ui/surface.h"
 #include "ui/surface_state_guard.h"
@@ -127,9 +128,7 @@ void PaintSkylineColumns(ui::Surface& surface, const HorizonView& view, const st
         const double x = HorizonX(azimuth, view.orientation);
         if (x >= *low && x <= *high + 1) {
             ui::SurfaceStateGuard line(surface);
-            surface.SetDrawWidth(1);
-            surface.SetLineStyle(ui::LineStyleFromSetting(azimuth % 30 == 0 ? view.sky.gridBoldStyle
-                                                                             : view.sky.gridNormalStyle));
+            SetGridStyle(surface, view.sky, azimuth % 30 == 0);
             surface.Line(x, 0, x, Zenith, c.grid);
         }
     }

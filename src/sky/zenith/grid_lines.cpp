@@ -84,6 +84,12 @@ void DrawCrossingText(ui::Surface& surface, const ZenithChart& chart, QPointF po
     surface.DrawText(x, top, text, colour);
 }
 
+void SetGridStyle(ui::Surface& surface, const ZenithChart& chart, bool bold)
+{
+    surface.SetDrawWidth(1);
+    surface.SetLineStyle(ui::LineStyleFromSetting(bold ? chart.gridBoldStyle : chart.gridNormalStyle));
+}
+
 QString TickDegreesText(double longitudeDeg)
 {
     const int degrees = int(std::lround(longitudeDeg)) % 360;

@@ -44,6 +44,10 @@ void StrokeLine(ui::Surface& surface, const TracedLine& line, const QColor& colo
 void DrawCrossingText(ui::Surface& surface, const ZenithChart& chart, QPointF point, const QString& text,
                       const QColor& colour);
 
+// A grid line's pen, one pixel wide: the HORIZONGRIDBOLD style when bold, else HORIZONGRIDNORMAL.
+// The horizon view draws its grids with it too.
+void SetGridStyle(ui::Surface& surface, const ZenithChart& chart, bool bold);
+
 // The labels of a great circle's ticks: "000" degrees and "00h" hours of its longitude (degrees),
 // longitude 0 reading 360 and 24h.
 QString TickDegreesText(double longitudeDeg);

@@ -64,12 +64,6 @@ QString HoursText(double longitudeDeg)
     return QString::asprintf("%02dh", int(std::lround(longitudeDeg / 15)) % 24);
 }
 
-void SetGridStyle(ui::Surface& surface, const ZenithChart& chart, bool bold)
-{
-    surface.SetDrawWidth(1);
-    surface.SetLineStyle(ui::LineStyleFromSetting(bold ? chart.gridBoldStyle : chart.gridNormalStyle));
-}
-
 void DrawFamilyGrid(ui::Surface& surface, ZenithChart& chart, const FamilySpec& family)
 {
     const double latitudeDeg = chart.frame.latitude * astro::RadToDeg;
