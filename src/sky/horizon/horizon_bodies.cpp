@@ -21,8 +21,6 @@ constexpr double SunMoonRadius = 4; // symbol sizes
 constexpr double SunMoonLabelOffset = 3;
 constexpr double SunMoonReach = 3;
 constexpr int MoonVertices = 40;
-constexpr double Panorama = 360;
-constexpr double Zenith = 90;
 const QColor SunColour(255, 128, 0);
 
 QPointF PointOf(const HorizonView& view, const BodyAtMoment& body)
@@ -39,7 +37,7 @@ double YToX(const HorizonView& view)
 
 bool OnPicture(double altitude)
 {
-    return altitude >= 0 && altitude <= Zenith;
+    return altitude >= 0 && altitude <= ZenithAltitude;
 }
 
 void PlotDisc(ui::Surface& surface, const HorizonView& view, QPointF p, double r, const QColor& colour)
@@ -96,7 +94,7 @@ void LabelBodies(ui::Surface& surface, const HorizonView& view)
 bool Within(const HorizonView& view, QPointF symbol, double x, double y, double reach)
 {
     double dx = std::abs(symbol.x() - x);
-    dx = std::min(dx, Panorama - dx);
+    dx = std::min(dx, PanoramaDegrees - dx);
     return dx <= reach && std::abs(symbol.y() - y) * YToX(view) <= reach;
 }
 
@@ -160,10 +158,10 @@ void LabelSymbol(ui::Surface& surface, const HorizonView& view, double altitude,
     const double left = x - 2 * offset - width;
     double start = 0;
     if (side == LabelSide::Right)
-        start = right + width > Panorama ? left : right;
+        start = right + width > PanoramaDegrees ? left : right;
     else
         start = left < 0 ? right : left;
-    const double top = std::clamp(altitude + height / 2, height, Zenith);
+    const double top = std::clamp(altitude + height / 2, height, ZenithAltitude);
     surface.DrawText(start, top, text, colour.isValid() ? colour : view.sky.OutlineColour());
 }
 

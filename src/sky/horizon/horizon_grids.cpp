@@ -15,8 +15,6 @@ namespace sky {
 
 namespace {
 
-constexpr double Panorama = 360;
-constexpr double Zenith = 90;
 constexpr double TickHalfDegrees = 2;
 const QString LegendGap(4, QLatin1Char(' '));
 
@@ -37,11 +35,11 @@ struct GreatCircle {
 // both edges: once with its first end moved by 360 degrees, once with its second.
 void SeamLine(ui::Surface& surface, QPointF a, QPointF b, const QColor& colour)
 {
-    if (std::abs(b.x() - a.x()) <= Panorama / 2) {
+    if (std::abs(b.x() - a.x()) <= PanoramaDegrees / 2) {
         surface.Line(a.x(), a.y(), b.x(), b.y(), colour);
         return;
     }
-    const double shift = a.x() > b.x() ? -Panorama : Panorama;
+    const double shift = a.x() > b.x() ? -PanoramaDegrees : PanoramaDegrees;
     surface.Line(a.x() + shift, a.y(), b.x(), b.y(), colour);
     surface.Line(a.x(), a.y(), b.x() - shift, b.y(), colour);
 }
@@ -56,8 +54,8 @@ struct Tick {
 Tick TickAt(const HorizonView& view, QPointF a, QPointF b)
 {
     double dx = b.x() - a.x();
-    if (std::abs(dx) > Panorama / 2)
-        dx += dx > 0 ? -Panorama : Panorama;
+    if (std::abs(dx) > PanoramaDegrees / 2)
+        dx += dx > 0 ? -PanoramaDegrees : PanoramaDegrees;
     const double angle = std::atan2((b.y() - a.y()) / view.pixelY, dx / view.pixelX) + astro::Pi / 2;
     const double halfPixels = TickHalfDegrees / view.pixelX;
     const QPointF half(halfPixels * std::cos(angle) * view.pixelX, halfPixels * std::sin(angle) * view.pixelY);
@@ -109,7 +107,7 @@ void DrawGreatCircle(ui::Surface& surface, const HorizonView& view, const GreatC
     }
     // DrawPole: each pole's name where the pole is at or above the horizon.
     surface.SetFontBold(true);
-    for (const auto& [latitude, name] : {std::pair(-Zenith, circle.southPole), std::pair(Zenith, circle.northPole)}) {
+    for (const auto& [latitude, name] : {std::pair(-ZenithAltitude, circle.southPole), std::pair(ZenithAltitude, circle.northPole)}) {
         const HorizontalPlace pole = circle.place(0, latitude);
         if (pole.altitudeDeg >= 0)
             DrawCentredAcrossSeam(surface, {HorizonX(pole.azimuthDeg, view.orientation), pole.altitudeDeg}, name,
@@ -147,12 +145,12 @@ void DrawAzimuthLines(ui::Surface& surface, const HorizonView& view)
     SetGridStyle(surface, view.sky, false);
     for (int azimuth = 10; azimuth <= 350; azimuth += 10) {
         const double x = HorizonX(azimuth, view.orientation);
-        surface.Line(x, 0, x, Zenith, view.sky.colours.grid);
+        surface.Line(x, 0, x, ZenithAltitude, view.sky.colours.grid);
     }
     SetGridStyle(surface, view.sky, true);
     for (int azimuth = 30; azimuth <= 360; azimuth += 30) {
         const double x = HorizonX(azimuth, view.orientation);
-        surface.Line(x, 0, x, Zenith, view.sky.colours.grid);
+        surface.Line(x, 0, x, ZenithAltitude, view.sky.colours.grid);
     }
 }
 
@@ -163,7 +161,7 @@ void DrawAltitudeLines(ui::Surface& surface, const HorizonView& view)
         SetGridStyle(surface, view.sky, bold);
         for (int altitude = 10; altitude <= 80; altitude += 10)
             if ((altitude % 30 == 0) == bold)
-                surface.Line(0, altitude, Panorama, altitude, view.sky.colours.grid);
+                surface.Line(0, altitude, PanoramaDegrees, altitude, view.sky.colours.grid);
     }
 }
 
@@ -213,7 +211,7 @@ void PlotLegend(ui::Surface& surface, const HorizonView& view)
     double x = view.pixelX;
     for (const auto& [shown, entry] : entries)
         if (shown)
-            x = surface.DrawText(x, Zenith, QLatin1String(entry.first) + LegendGap, entry.second);
+            x = surface.DrawText(x, ZenithAltitude, QLatin1String(entry.first) + LegendGap, entry.second);
 }
 
 void DrawCardinalPoints(ui::Surface& surface, const HorizonView& view)

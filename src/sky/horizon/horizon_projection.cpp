@@ -7,12 +7,10 @@ namespace sky {
 
 namespace {
 
-constexpr double FullCircle = 360;
-
 double WithinCircle(double degrees)
 {
-    degrees = std::fmod(degrees, FullCircle);
-    return degrees < 0 ? degrees + FullCircle : degrees;
+    degrees = std::fmod(degrees, PanoramaDegrees);
+    return degrees < 0 ? degrees + PanoramaDegrees : degrees;
 }
 
 int WholeDegreesWithinCircle(double degrees)
@@ -29,12 +27,12 @@ int WholeDegreesWithinCircle(double degrees)
 
 double HorizonX(double azimuthDeg, int orientation)
 {
-    return WithinCircle(azimuthDeg + FullCircle - orientation);
+    return WithinCircle(azimuthDeg + PanoramaDegrees - orientation);
 }
 
 double SkyAz(double x, int orientation)
 {
-    return WithinCircle(x - FullCircle + orientation);
+    return WithinCircle(x - PanoramaDegrees + orientation);
 }
 
 int OrientationAfterDrag(int orientation, double pressX, double releaseX)
@@ -45,9 +43,9 @@ int OrientationAfterDrag(int orientation, double pressX, double releaseX)
 int OrientationCentredOn(int orientation, double x)
 {
     double azimuth = orientation + x;
-    if (azimuth >= FullCircle)
-        azimuth -= FullCircle;
-    return WholeDegreesWithinCircle(azimuth - FullCircle / 2);
+    if (azimuth >= PanoramaDegrees)
+        azimuth -= PanoramaDegrees;
+    return WholeDegreesWithinCircle(azimuth - PanoramaDegrees / 2);
 }
 
 std::vector<AzimuthLabel> AzimuthLabels(int orientation)
@@ -59,7 +57,7 @@ std::vector<AzimuthLabel> AzimuthLabels(int orientation)
         labels.push_back({azimuth, HorizonX(azimuth, orientation)});
     for (const AzimuthLabel& label : std::vector<AzimuthLabel>(labels))
         if (label.x < RepeatWithin) {
-            labels.push_back({label.azimuth, label.x + FullCircle});
+            labels.push_back({label.azimuth, label.x + PanoramaDegrees});
             break;
         }
     return labels;
@@ -81,8 +79,8 @@ std::vector<QPointF> CalcHorizon(const data::HorizonAltitudes& horizon, int orie
     }
     // The skyline closes at the right edge with the altitude it starts with at the left.
     const double atOrientation = horizon[first];
-    points.emplace_back(FullCircle, atOrientation);
-    points.emplace_back(FullCircle, -1);
+    points.emplace_back(PanoramaDegrees, atOrientation);
+    points.emplace_back(PanoramaDegrees, -1);
     points.emplace_back(-1, -1);
     points.emplace_back(-1, atOrientation);
     return points;
@@ -92,9 +90,9 @@ std::vector<double> SeamCopies(double x, double width)
 {
     std::vector<double> copies{x};
     if (x < width)
-        copies.push_back(x + FullCircle);
-    if (x > FullCircle - width)
-        copies.push_back(x - FullCircle);
+        copies.push_back(x + PanoramaDegrees);
+    if (x > PanoramaDegrees - width)
+        copies.push_back(x - PanoramaDegrees);
     return copies;
 }
 

@@ -9,6 +9,10 @@
 
 namespace sky {
 
+// The panorama's extent: its width in degrees of azimuth and the altitude at its top.
+inline constexpr double PanoramaDegrees = 360;
+inline constexpr double ZenithAltitude = 90;
+
 // HorizonX: the panorama x of an azimuth (degrees), (azimuth + 360 - orientation) within 0..360.
 double HorizonX(double azimuthDeg, int orientation);
 // SkyAz: the azimuth at panorama x, the inverse of HorizonX.

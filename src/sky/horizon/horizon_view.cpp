@@ -1,6 +1,7 @@
 #include "sky/horizon/horizon_view.h"
 
 #include "astro/constants.h"
+#include "sky/horizon/horizon_projection.h"
 #include "ui/surface.h"
 
 #include <cmath>
@@ -11,8 +12,6 @@ namespace {
 
 constexpr double TwipsPerInch = 1440;
 constexpr double SymbolDegrees = 0.7;
-constexpr double PanoramaDegrees = 360;
-constexpr double ZenithAltitude = 90;
 
 } // namespace
 

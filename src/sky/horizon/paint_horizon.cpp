@@ -18,9 +18,6 @@ namespace sky {
 
 namespace {
 
-constexpr double Panorama = 360;
-constexpr double Zenith = 90;
-
 bool HazeShown(const HorizonView& view)
 {
     return view.sky.options.HORIZONHAZEON && std::floor(view.HazeDegrees()) > 0;
@@ -29,7 +26,7 @@ bool HazeShown(const HorizonView& view)
 void DrawHaze(ui::Surface& surface, const HorizonView& view)
 {
     if (HazeShown(view))
-        surface.FillBox(0, 0, Panorama, std::floor(view.HazeDegrees()), view.sky.colours.haze);
+        surface.FillBox(0, 0, PanoramaDegrees, std::floor(view.HazeDegrees()), view.sky.colours.haze);
 }
 
 void DrawGrids(ui::Surface& surface, const HorizonView& view)
@@ -129,7 +126,7 @@ void PaintSkylineColumns(ui::Surface& surface, const HorizonView& view, const st
         if (x >= *low && x <= *high + 1) {
             ui::SurfaceStateGuard line(surface);
             SetGridStyle(surface, view.sky, azimuth % 30 == 0);
-            surface.Line(x, 0, x, Zenith, c.grid);
+            surface.Line(x, 0, x, ZenithAltitude, c.grid);
         }
     }
 }
