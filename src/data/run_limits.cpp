@@ -18,15 +18,24 @@ struct LimitTexts {
     const char* minimumText;
 };
 
-LimitCheck CheckLimits(const QString& text, const LimitTexts& limits)
+// The typed text as a finite number in the system's notation, or nothing.
+std::optional<double> SystemNumber(const QString& text)
 {
     bool isNumber = false;
     const double value = QLocale::system().toDouble(text.trimmed(), &isNumber);
     if (!isNumber || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+LimitCheck CheckLimits(const QString& text, const LimitTexts& limits)
+{
+    const std::optional<double> value = SystemNumber(text);
+    if (!value)
         return {};
-    if (value > limits.maximum)
+    if (*value > limits.maximum)
         return {false, QString("%1\n\n%2%3").arg(limits.titleAbove, limits.maximumText).arg(limits.maximum)};
-    if (value < limits.minimum)
+    if (*value < limits.minimum)
         return {false, QString("%1\n\n%2%3").arg(limits.titleBelow, limits.minimumText).arg(limits.minimum)};
     return {true, {}};
 }
@@ -47,11 +56,10 @@ LimitCheck ValidateHazeLevel(const QString& text)
 
 LimitCheck ValidateStartOffset(const QString& text)
 {
-    bool isNumber = false;
-    const double value = QLocale::system().toDouble(text.trimmed(), &isNumber);
-    if (!isNumber || !std::isfinite(value))
+    const std::optional<double> value = SystemNumber(text);
+    if (!value)
         return {};
-    if (std::abs(value) > MaximumLines)
+    if (std::abs(*value) > MaximumLines)
         return {false, QString("            Graph days \n\nMaximum days for offset is  %1").arg(MaximumLines)};
     return {true, {}};
 }
