@@ -38,6 +38,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -105,11 +106,15 @@ frmNoctigram::frmNoctigram(QWidget* parent) : QMainWindow(parent)
     ApplyNightVision();
 
     // The chosen altitude mask, or the haze pseudo-mask when none is chosen or it is missing.
-    state_.Mask = data::MaskInUse(programFolder_, Working());
-    if (!data::IsHazeMaskName(Working().CurrentMask) && !data::FindAltitudeMask(programFolder_, Working().CurrentMask))
+    // The masks file is read once here: the mask found is both the one in use and the report's test.
+    const QString& chosenMask = Working().CurrentMask;
+    const bool hazeChosen = data::IsHazeMaskName(chosenMask);
+    const std::optional<data::AltitudeMask> chosen =
+        hazeChosen ? std::nullopt : data::FindAltitudeMask(programFolder_, chosenMask);
+    state_.Mask = chosen.value_or(data::HazeMask(Working()));
+    if (!hazeChosen && !chosen)
         startupReport_.Add(QStringLiteral("Altitude mask %1: %2")
-                               .arg(Working().CurrentMask.trimmed(),
-                                    data::WhyAltitudeMaskNotFound(programFolder_, Working().CurrentMask)),
+                               .arg(chosenMask.trimmed(), data::WhyAltitudeMaskNotFound(programFolder_, chosenMask)),
                            QStringLiteral("The \"Haze\" mask is used instead"));
     SetupNewObject();
     SetupSite();
