@@ -42,6 +42,18 @@ LimitCheck CheckLimits(const QString& text, const LimitTexts& limits)
 
 } // namespace
 
+QString DateSpanRefusal(double start, double finish, bool calendar)
+{
+    if (finish <= start)
+        return QStringLiteral("Finish Date must be later than start date");
+    if (finish - start > MaximumLines)
+        return QStringLiteral("%1%2%3\n           Please enter new dates ")
+            .arg(calendar ? QStringLiteral("Calendar will be more than ") : QStringLiteral("Timetable will be more than "))
+            .arg(MaximumLines)
+            .arg(calendar ? QStringLiteral(" days") : QStringLiteral(" lines"));
+    return {};
+}
+
 LimitCheck ValidateGraphSpan(const QString& text)
 {
     return CheckLimits(text, {MinimumDays, MaximumLines, "            Graph days ", "            Graph days ",

@@ -19,6 +19,11 @@ struct LimitCheck {
 // with the message naming the limit.
 LimitCheck ValidateGraphSpan(const QString& text);
 
+// The span from `start` to `finish` (Julian days) of a graph or, with `calendar`, of a lunar
+// calendar: the message refusing a finish not after the start or more than MaximumLines days
+// later, or empty for a span that may be drawn.
+QString DateSpanRefusal(double start, double finish, bool calendar = false);
+
 // A typed haze level in degrees, 0..60, checked the same way.
 LimitCheck ValidateHazeLevel(const QString& text);
 

@@ -50,3 +50,15 @@ TEST(RunLimits, SpinnerEntriesAreCutToWholeStepsWithinTheirRange)
     for (const Case& c : cases)
         EXPECT_EQ(data::SpinnerEntry(c.text, c.minimum, c.maximum, c.units), c.expected) << c.text;
 }
+
+TEST(RunLimits, DateSpanIsRefusedWhenNotForwardOrLongerThanTheLimit)
+{
+    const QString later = QStringLiteral("Finish Date must be later than start date");
+    EXPECT_EQ(data::DateSpanRefusal(2460000, 2460000), later);
+    EXPECT_EQ(data::DateSpanRefusal(2460000, 2459999.5, true), later);
+    EXPECT_EQ(data::DateSpanRefusal(2460000, 2460000 + data::MaximumLines), QString());
+    EXPECT_EQ(data::DateSpanRefusal(2460000, 2460000.5 + data::MaximumLines),
+              QStringLiteral("Timetable will be more than 5000 lines\n           Please enter new dates "));
+    EXPECT_EQ(data::DateSpanRefusal(2460000, 2460001 + data::MaximumLines, true),
+              QStringLiteral("Calendar will be more than 5000 days\n           Please enter new dates "));
+}

@@ -54,16 +54,6 @@ QString PlanetText(astro::Planet planet)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-QString SpanMessage(bool calendar)
-{
-    return QStringLiteral("%1%2%3\n           Please enter new dates ")
-        .arg(calendar ? QStringLiteral("Calendar will be more than ") : QStringLiteral("Timetable will be more than "))
-        .arg(data::MaximumLines)
-        .arg(calendar ? QStringLiteral(" days") : QStringLiteral(" lines"));
-}
-
-const QString FinishNotLater = QStringLiteral("Finish Date must be later than start date");
-
 // A frame at least as large as the largest of the states it was measured in, and larger when its
 // content needs it (a long name). A state smaller than the frame keeps its controls at the top.
 class SteadyFrame : public QGroupBox {
@@ -528,11 +518,7 @@ void frmInputObjects::StartLeft(bool listDate)
 // The finish not after the start, or a span of more than 5000 lines, refused with a message.
 bool frmInputObjects::SpanRefused(bool showMessage)
 {
-    QString message;
-    if (finish_ <= start_)
-        message = FinishNotLater;
-    else if (finish_ - start_ > data::MaximumLines)
-        message = SpanMessage(Type() == GraphType::LunarCalendar);
+    const QString message = data::DateSpanRefusal(start_, finish_, Type() == GraphType::LunarCalendar);
     if (!message.isEmpty() && showMessage)
         ui::ShowMessage(message);
     return !message.isEmpty();

@@ -62,13 +62,8 @@ bool RequestGraph(GraphState& state, const data::Preferences& preferences, const
             ReadDate(request.finishText, request.dateRules, QStringLiteral(" Finish date "));
         if (!finishRead)
             return false;
-        if (*finishRead <= *start) {
-            ui::ShowMessage(QStringLiteral("Finish Date must be later than start date"));
-            return false;
-        }
-        if (*finishRead - *start > data::MaximumLines) {
-            ui::ShowMessage(QStringLiteral("Timetable will be more than %1 lines\n           Please enter new dates ")
-                                .arg(data::MaximumLines));
+        if (const QString refusal = data::DateSpanRefusal(*start, *finishRead); !refusal.isEmpty()) {
+            ui::ShowMessage(refusal);
             return false;
         }
         finish = *finishRead;
