@@ -9,7 +9,6 @@
 #include "graph/list/list_order.h"
 #include "graph/run/offscreen_graph.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -79,13 +78,3 @@ BENCHMARK(SortButton)->Unit(benchmark::kMillisecond);
 BENCHMARK(SortWithEventsFoundAgain)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

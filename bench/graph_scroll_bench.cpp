@@ -7,7 +7,6 @@
 #include "graph/layout/graph_setup.h"
 #include "graph/run/offscreen_graph.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,13 +66,3 @@ BENCHMARK(MoonInObjectColours)->Unit(benchmark::kMillisecond);
 BENCHMARK(AllPlanetsGraph)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
