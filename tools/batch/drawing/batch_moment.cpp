@@ -89,6 +89,17 @@ void ChooseObject(sky::MomentSource& source, const BatchObject& object, const st
     }
 }
 
+// A moment source at the site of the options, its name that of --site.
+sky::MomentSource SiteSource(const Arguments& args, const BatchSite& site)
+{
+    sky::MomentSource source;
+    source.siteName = QString::fromStdString(args.OptionalText("site").value_or(""));
+    source.latitudeDeg = site.latitudeDeg;
+    source.westLongitudeDeg = site.westLongitudeDeg;
+    source.hoursFromUt = site.hoursFromUt;
+    return source;
+}
+
 // --list NAME: every entry of the list at the moment, from the list run of the moment's UT date.
 sky::SkyMoment ListMoment(const Arguments& args, const CommandContext& context, double moment, const BatchSite& site)
 {
@@ -100,11 +111,7 @@ sky::SkyMoment ListMoment(const Arguments& args, const CommandContext& context, 
     const double listDate = std::floor(moment - 0.5) + 0.5;
     calendar::RunListTable(table, listDate);
 
-    sky::MomentSource source;
-    source.siteName = QString::fromStdString(args.OptionalText("site").value_or(""));
-    source.latitudeDeg = site.latitudeDeg;
-    source.westLongitudeDeg = site.westLongitudeDeg;
-    source.hoursFromUt = site.hoursFromUt;
+    sky::MomentSource source = SiteSource(args, site);
     sky::ChooseListSource(source, table, listDate);
     // The moment as a click on the first entry with positions makes it; every entry is listed.
     for (int entry = 0; entry < table.Count(); ++entry)
@@ -132,12 +139,8 @@ sky::SkyMoment BatchSkyMoment(const Arguments& args, const CommandContext& conte
     if (run.convergenceFailure)
         throw UsageError(ConvergenceFailureText(run.lastGoodDay + 1));
 
-    sky::MomentSource source;
+    sky::MomentSource source = SiteSource(args, site);
     source.daily = &run.table;
-    source.siteName = QString::fromStdString(args.OptionalText("site").value_or(""));
-    source.latitudeDeg = site.latitudeDeg;
-    source.westLongitudeDeg = site.westLongitudeDeg;
-    source.hoursFromUt = site.hoursFromUt;
     source.rangeMiddle = (from + to) / 2;
     ChooseObject(source, object, objectText);
 
