@@ -2,7 +2,6 @@
 
 #include "batch/drawing/batch_moment.h"
 #include "batch/drawing/image_file.h"
-#include "batch/drawing/rendered_graph.h"
 #include "batch/drawing/zenith_command.h"
 #include "sky/horizon/horizon_view.h"
 #include "sky/horizon/paint_horizon.h"
@@ -30,11 +29,8 @@ void RenderHorizon(const Arguments& args, const CommandContext& context, const s
     const int height = args.Has("height") ? args.WholeNumber("height", SmallestSize, LargestSize)
                                           : std::max(SmallestSize, int(std::lround(width * PictureAspect)));
     const sky::SkyMoment moment = BatchSkyMoment(args, context);
-    const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
-    const data::Preferences preferences = ReadSettings(folder.toStdString());
-
     sky::HorizonView view;
-    SetUpSkyChart(view.sky, moment, folder, preferences, args);
+    SetUpSkyChart(view.sky, moment, args, context);
     sky::SetOrientation(view, args.Has("orientation") ? args.WholeNumber("orientation", 0, 359)
                                                       : view.sky.options.PRIMEDIRECTION);
     ui::ImageSurface surface(QSize(width, height));

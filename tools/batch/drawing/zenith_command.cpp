@@ -18,9 +18,11 @@ constexpr int LargestSize = 8192;
 
 } // namespace
 
-void SetUpSkyChart(sky::ZenithChart& chart, const sky::SkyMoment& moment, const QString& folder,
-                   const data::Preferences& preferences, const Arguments& args)
+void SetUpSkyChart(sky::ZenithChart& chart, const sky::SkyMoment& moment, const Arguments& args,
+                   const CommandContext& context)
 {
+    const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
+    const data::Preferences preferences = ReadSettings(folder.toStdString());
     chart.moment = &moment;
     chart.skyDataFolder = folder;
     sky::LoadZenithSettings(chart, preferences, false);
@@ -37,11 +39,8 @@ void RenderZenith(const Arguments& args, const CommandContext& context, const st
         throw UsageError("--view must be zenith or horizon: " + args.Text("view"));
     const int size = args.Has("size") ? args.WholeNumber("size", SmallestSize, LargestSize) : DefaultSize;
     const sky::SkyMoment moment = BatchSkyMoment(args, context);
-    const QString folder = QString::fromStdString(ProgramFolderOf(args, context));
-    const data::Preferences preferences = ReadSettings(folder.toStdString());
-
     sky::ZenithChart chart;
-    SetUpSkyChart(chart, moment, folder, preferences, args);
+    SetUpSkyChart(chart, moment, args, context);
     ui::ImageSurface surface(QSize(size, size));
     sky::PrepareZenithChart(chart);
     sky::SizeZenithChart(chart, size, size, surface.DpiY());
