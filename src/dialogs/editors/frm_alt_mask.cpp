@@ -56,11 +56,9 @@ frmAltMask::frmAltMask(const QString& folder, data::Preferences& working, QWidge
     data::AltitudeMask inUse = data::MaskInUse(folder_, working_);
     if (data::IsHazeMaskName(inUse.name))
         inUse = data::HazeMask(working_);
-    const data::RecordList masks = data::FillMaskList(folder_, inUse.name);
-    int record = 0;
-    if (masks.selected >= 0)
-        record = masks.entries[static_cast<std::size_t>(masks.selected)].recordNumber;
     FillMasks(inUse.name);
+    const QListWidgetItem* listed = lbxMasks->currentItem();
+    const int record = listed ? listed->data(RecordNumberRole).toInt() : 0;
     ShowMask(record == 0 ? data::HazeMask(working_) : inUse, record);
     ui::CentreOnScreen(*this);
 }
