@@ -73,6 +73,25 @@ protected:
         ASSERT_TRUE(State().EphemerisCurrent);
     }
 
+    // The fixed-object graph of the Orion nebula from London, January and February 2026.
+    void DrawOrionNebula()
+    {
+        Choose("cboType", QStringLiteral("Fixed"));
+        Choose("cboWhat", QStringLiteral("Orion nebula"));
+        Draw(QStringLiteral("Fixed"), QStringLiteral("London"), QDate(2026, 1, 1), QDate(2026, 2, 28));
+    }
+
+    // In the horizon view's editor, a skyline up to `top` degrees across `halfWidth` degrees each
+    // side of the azimuth.
+    static void RaiseSkyline(frmHorizon& view, double azimuth, double top, double halfWidth)
+    {
+        view.ButtonOf(frmHorizon::Edit)->click();
+        const double x = sky::HorizonX(azimuth, view.View().orientation);
+        view.PicturePressed(x - halfWidth, top);
+        view.PictureMoved(Qt::LeftButton, x + halfWidth, top);
+        view.PictureReleased(x + halfWidth, top);
+    }
+
     // The picture's coordinates of a Julian day (UT) on the graph: its line and hour.
     QPointF PointOf(double moment) const
     {
@@ -183,9 +202,7 @@ TEST_F(ClickViewTest, ClickOnAFixedObjectGraphListsTheSunTheMoonAndTheObject)
     WriteFixedObjects();
     WriteSettings({{"CLICKCOORDS", "RADec"}});
     Start();
-    Choose("cboType", QStringLiteral("Fixed"));
-    Choose("cboWhat", QStringLiteral("Orion nebula"));
-    Draw(QStringLiteral("Fixed"), QStringLiteral("London"), QDate(2026, 1, 1), QDate(2026, 2, 28));
+    DrawOrionNebula();
     Pointer(PointOf(JulianOf(QDate(2026, 1, 20)) + 22.0 / 24), true);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2][0], QStringLiteral("Orion nebula "));
@@ -198,9 +215,7 @@ TEST_F(ClickViewTest, ASkylineDrawnInTheHorizonViewObscuresTheObjectInTheTable)
     WriteFixedObjects();
     WriteSettings({{"CLICKONGRAPH", "Horizon"}, {"CLICKCOORDS", "AltAz"}});
     Start();
-    Choose("cboType", QStringLiteral("Fixed"));
-    Choose("cboWhat", QStringLiteral("Orion nebula"));
-    Draw(QStringLiteral("Fixed"), QStringLiteral("London"), QDate(2026, 1, 1), QDate(2026, 2, 28));
+    DrawOrionNebula();
     const QPointF click = PointOf(JulianOf(QDate(2026, 1, 20)) + 22.0 / 24);
     Pointer(click, true);
     ASSERT_EQ(rows.size(), 3u);
@@ -210,11 +225,7 @@ TEST_F(ClickViewTest, ASkylineDrawnInTheHorizonViewObscuresTheObjectInTheTable)
 
     // A house ten degrees higher than the nebula, drawn across its azimuth.
     drawSkyline = [&](frmHorizon& view) {
-        view.ButtonOf(frmHorizon::Edit)->click();
-        const double x = sky::HorizonX(azimuth, view.View().orientation);
-        view.PicturePressed(x - 5, altitude + 10);
-        view.PictureMoved(Qt::LeftButton, x + 5, altitude + 10);
-        view.PictureReleased(x + 5, altitude + 10);
+        RaiseSkyline(view, azimuth, altitude + 10, 5);
     };
     Pointer(click, true);
     ASSERT_EQ(rows.size(), 3u);
@@ -227,9 +238,7 @@ TEST_F(ClickViewTest, TheTableReadsTheSkylineAgainAfterTheHorizonView)
     WriteFixedObjects();
     WriteSettings({{"CLICKONGRAPH", "AltAz"}, {"CLICKCOORDS", "AltAz"}});
     Start();
-    Choose("cboType", QStringLiteral("Fixed"));
-    Choose("cboWhat", QStringLiteral("Orion nebula"));
-    Draw(QStringLiteral("Fixed"), QStringLiteral("London"), QDate(2026, 1, 1), QDate(2026, 2, 28));
+    DrawOrionNebula();
     const QPointF click = PointOf(JulianOf(QDate(2026, 1, 20)) + 22.0 / 24);
     Pointer(click, true);
     ASSERT_EQ(rows.size(), 3u);
@@ -237,11 +246,7 @@ TEST_F(ClickViewTest, TheTableReadsTheSkylineAgainAfterTheHorizonView)
     const double azimuth = rows[2][2].toDouble();
     drawSkyline = [&](frmHorizon& view) {
         EXPECT_FALSE(view.ButtonOf(frmHorizon::Coordinates)->isEnabled()) << "opened from the table";
-        view.ButtonOf(frmHorizon::Edit)->click();
-        const double x = sky::HorizonX(azimuth, view.View().orientation);
-        view.PicturePressed(x - 3, altitude + 5);
-        view.PictureMoved(Qt::LeftButton, x + 3, altitude + 5);
-        view.PictureReleased(x + 3, altitude + 5);
+        RaiseSkyline(view, azimuth, altitude + 5, 3);
     };
     openHorizonFromTable = true;
     Pointer(click, true);
