@@ -43,8 +43,7 @@ frmObjList::frmObjList(const QString& folder, data::Preferences& dialogPreferenc
     list_.name = dialogPreferences_.CurrentList.trimmed().isEmpty() ? dialogPreferences_.LISTNAME.trimmed()
                                                                     : dialogPreferences_.CurrentList.trimmed();
     nameAtOpening_ = list_.name;
-    optPlanet->setChecked(true);
-    SourceKindChosen();
+    optPlanet->setChecked(true); // its toggled signal fills the source list
     FillListNames();
     LoadList();
     ui::CentreOnScreen(*this);
