@@ -8,17 +8,13 @@
 #include "fuzz_support.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QTemporaryDir folder;
     static const std::string path = QDir(folder.path()).filePath(QStringLiteral("object.csv")).toStdString();
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(fuzz::Bytes(data, size)) != qint64(size))
-        std::abort();
-    file.close();
+    fuzz::WriteInputFile(QString::fromStdString(path), data, size);
     try {
         const astro::OrbitalElements elements = batch::ReadElementsFile(path);
         const auto orbit = astro::PrepareOrbit(elements);

@@ -8,21 +8,15 @@
 #include "data/exchange/exchange_file.h"
 #include "data/positions_file.h"
 #include "data/sites_file.h"
+#include "fuzz_support.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("fuzz.ncx"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return 0;
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    fuzz::WriteInputFile(path, data, size);
     const data::ExchangeListing listing = data::ListExchangeFile(path);
     std::set<QString> chosen;
     for (const data::NamedRecord& record : listing.records)

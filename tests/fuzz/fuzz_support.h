@@ -1,7 +1,9 @@
 #pragma once
-// What the reader targets share: the fuzzer's bytes as Qt bytes, the records of a record file, and
-// a short run of the engine with what was decoded, as a draw request would make.
+// What the reader targets share: the fuzzer's bytes as Qt bytes or as a file, the records of a record
+// file, and a short run of the engine with what was decoded, as a draw request would make.
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,17 @@ namespace fuzz {
 inline QByteArray Bytes(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// Writes the input to `path` for a reader of files, and returns it; a file that cannot be written
+// stops the run, since every input would then test nothing.
+inline QByteArray WriteInputFile(const QString& path, const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = Bytes(data, size);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+    return bytes;
 }
 
 inline std::vector<QByteArray> Records(const uint8_t* data, size_t size, int recordLength)

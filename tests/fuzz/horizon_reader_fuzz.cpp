@@ -5,17 +5,13 @@
 #include "sky/horizon/horizon_projection.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QTemporaryDir folder;
-    const QByteArray bytes = fuzz::Bytes(data, size);
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("HORIZON.DAT")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        std::abort();
-    file.close();
+    const QByteArray bytes =
+        fuzz::WriteInputFile(QDir(folder.path()).filePath(QStringLiteral("HORIZON.DAT")), data, size);
     for (const QByteArray& record : data::SplitRecords(bytes, data::HorizonRecordLength)) {
         const auto horizon = data::LoadHorizon(folder.path(), data::DecodeHorizon(record).siteName);
         if (!horizon)

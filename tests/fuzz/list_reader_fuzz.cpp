@@ -3,20 +3,15 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "data/lists_file.h"
+#include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir folder;
-    {
-        QFile file(folder.filePath("LIST.DAT"));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    fuzz::WriteInputFile(folder.filePath("LIST.DAT"), data, size);
     const data::RecordList names = data::FillListNames(folder.path(), {});
     if (names.entries.empty())
         return 0;
