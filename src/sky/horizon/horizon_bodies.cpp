@@ -17,12 +17,6 @@ namespace sky {
 
 namespace {
 
-constexpr double SunMoonRadius = 4; // symbol sizes
-constexpr double SunMoonLabelOffset = 3;
-constexpr double SunMoonReach = 3;
-constexpr int MoonVertices = 40;
-const QColor SunColour(255, 128, 0);
-
 QPointF PointOf(const HorizonView& view, const BodyAtMoment& body)
 {
     return {HorizonX(body.azimuth, view.orientation), body.altitude};

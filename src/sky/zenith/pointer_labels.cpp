@@ -12,8 +12,6 @@ namespace sky {
 
 namespace {
 
-constexpr double SunMoonReach = 3; // symbol sizes
-
 bool Within(QPointF a, double x, double y, double reach)
 {
     return std::abs(a.x() - x) <= reach && std::abs(a.y() - y) <= reach;

@@ -15,11 +15,6 @@ namespace sky {
 
 namespace {
 
-constexpr double SunMoonRadius = 4;  // symbol sizes
-constexpr double SunMoonLabelOffset = 3;
-constexpr int MoonVertices = 40;
-const QColor SunColour(255, 128, 0);
-
 QPointF PointOf(const ZenithChart& chart, const BodyAtMoment& body)
 {
     return TransformFlatSky(chart.view, body.azimuth, body.altitude);

@@ -11,6 +11,14 @@ namespace sky {
 
 struct ZenithChart;
 
+// The Sun's and the Moon's symbols, as both sky views draw them: radius, label offset and the reach
+// of a pointer that names them in symbol sizes, the corners of the Moon's disc, the Sun's colour.
+inline constexpr double SunMoonRadius = 4;
+inline constexpr double SunMoonLabelOffset = 3;
+inline constexpr double SunMoonReach = 3;
+inline constexpr int MoonVertices = 40;
+inline const QColor SunColour(255, 128, 0);
+
 // A circle of radius r filled with the colour, outlined black on a daylight sky, else white.
 void PlotDisc(ui::Surface& surface, const ZenithChart& chart, double x, double y, double r, const QColor& colour);
 // Ten rays: odd ones from 1.5c to 5c, even ones from 0.75c to 2c. `yScale` stretches the rays'
