@@ -68,9 +68,11 @@ void PreferenceBinder::FillTab(int tab)
         fill();
 }
 
-void PreferenceBinder::Refuse(QWidget* box, const QString& why)
+void PreferenceBinder::ShowVerdict(QWidget* box, const QString& why)
 {
     hint_->setText(why);
+    if (why.isEmpty())
+        return;
     // The box keeps the focus once the focus change that left it is over.
     QTimer::singleShot(0, box, [box] {
         box->setFocus();
@@ -212,13 +214,8 @@ ui::PictureArea* PreferenceBinder::DayBox(QWidget* parent, const char* name, dat
 
 void PreferenceBinder::ConnectLeave(QLineEdit* box, QWidget* focus, Acceptor accept)
 {
-    QObject::connect(box, &QLineEdit::editingFinished, box, [this, box, focus, accept] {
-        const QString why = accept(box->text());
-        if (why.isEmpty())
-            hint_->clear();
-        else
-            Refuse(focus, why);
-    });
+    QObject::connect(box, &QLineEdit::editingFinished, box,
+                     [this, box, focus, accept] { ShowVerdict(focus, accept(box->text())); });
 }
 
 QLineEdit* PreferenceBinder::TextBox(QWidget* parent, const char* name, QString P::*field, int width)
@@ -277,13 +274,8 @@ QComboBox* PreferenceBinder::NameBox(QWidget* parent, const char* name, std::fun
 {
     auto* box = Named(new NameComboBox(parent, std::move(names)), name);
     ConnectLeave(box->lineEdit(), box, accept);
-    QObject::connect(box, &QComboBox::activated, box, [this, box, accept](int) {
-        const QString why = accept(box->currentText());
-        if (why.isEmpty())
-            hint_->clear();
-        else
-            Refuse(box, why);
-    });
+    QObject::connect(box, &QComboBox::activated, box,
+                     [this, box, accept](int) { ShowVerdict(box, accept(box->currentText())); });
     OnFill([box, shown] { box->setEditText(shown()); });
     return box;
 }

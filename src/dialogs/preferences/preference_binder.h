@@ -97,8 +97,9 @@ private:
                           std::function<QString(int)> text, std::function<std::optional<int>(const QString&)> parse,
                           const QString& what);
     void ConnectLeave(QLineEdit* box, QWidget* focus, Acceptor accept);
-    // The hint line says why a typed value was refused; it is cleared when one is taken.
-    void Refuse(QWidget* box, const QString& why);
+    // The hint line says why a typed value was refused, and `box` keeps the focus; an empty `why`
+    // (the value was taken) clears the hint.
+    void ShowVerdict(QWidget* box, const QString& why);
 
     data::Preferences& copy_;
     QLabel* hint_;
