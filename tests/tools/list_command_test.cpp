@@ -67,10 +67,7 @@ TEST(ListCommand, AnObjectMissingFromItsFileComesLastWithoutCells)
 {
     testsupport::TempFolder folder;
     ASSERT_TRUE(QFile::copy(NOCTIGRAM_PROGRAM_DIR "/POSITION.DAT", folder.file("POSITION.DAT")));
-    QFile list(folder.file("LIST.DAT"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("\"Evening,F:No such star,F:Sirius,F:Vega\"\r\n");
-    list.close();
+    folder.write("LIST.DAT", "\"Evening,F:No such star,F:Sirius,F:Vega\"\r\n");
     const std::string path = folder.path().toStdString();
     for (const char* order : {"Rise", "Set", "Transit", "RA", "Dec"}) {
         const std::vector<std::string> rows = ListLines(
@@ -126,10 +123,6 @@ TEST(ListCommand, RenderDrawsOneRowOfFifteenPixelsPerEntry)
     ASSERT_EQ(printed.status, 0) << printed.err;
     EXPECT_GT(QFile(QString::fromStdString(pdf)).size(), 1000);
 }
-
-} // namespace
-
-namespace {
 
 // altaz --list: the Sun, the Moon and every entry with positions, each as altaz --object gives it.
 TEST(ListCommand, AltazOfAListGivesEachEntryAsTheObjectAlone)
