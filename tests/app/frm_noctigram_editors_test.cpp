@@ -8,6 +8,7 @@
 #include "dialogs/editors/frm_position.h"
 #include "dialogs/editors/frm_site.h"
 #include "main_window_fixture.h"
+#include "support/editor_answers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,13 +35,8 @@ protected:
                 ++runs;
                 return progress->RunNow();
             }
-            if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
-                if (names.empty())
-                    return int(QDialog::Rejected);
-                input->setTextValue(names.front());
-                names.pop_front();
-                return int(QDialog::Accepted);
-            }
+            if (auto* input = qobject_cast<QInputDialog*>(&dialog))
+                return testsupport::AnswerInputBox(*input, names);
             ++editorsOpened;
             EXPECT_TRUE(State().DialogOpen);
             return edit(dialog);

@@ -26,18 +26,23 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace testsupport {
 
+// Answers the input box with the first queued name, or cancels it when none is left.
+inline int AnswerInputBox(QInputDialog& input, std::deque<QString>& names)
+{
+    if (names.empty())
+        return int(QDialog::Rejected);
+    input.setTextValue(names.front());
+    names.pop_front();
+    return int(QDialog::Accepted);
+}
+
 class EditorTest : public testing::Test {
 protected:
     EditorTest()
     {
         modals.SetHandler([this](QDialog& dialog) {
-            if (auto* input = qobject_cast<QInputDialog*>(&dialog)) {
-                if (names.empty())
-                    return int(QDialog::Rejected);
-                input->setTextValue(names.front());
-                names.pop_front();
-                return int(QDialog::Accepted);
-            }
+            if (auto* input = qobject_cast<QInputDialog*>(&dialog))
+                return AnswerInputBox(*input, names);
             if (auto* colours = qobject_cast<QColorDialog*>(&dialog)) {
                 if (colourChoices.empty())
                     return int(QDialog::Rejected);
