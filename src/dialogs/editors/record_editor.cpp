@@ -104,10 +104,7 @@ void RecordEditor::Open(const QString& firstName)
 {
     recordCount_ = CountRecords();
     FillNames(firstName, true);
-    if (lbxNames->currentRow() >= 0)
-        ShowRecord(lbxNames->currentItem()->data(RecordNumberRole).toInt());
-    else
-        ShowNothing();
+    ShowCurrentEntry();
     ui::CentreOnScreen(*this);
 }
 
@@ -132,6 +129,14 @@ void RecordEditor::FillNames(const QString& selectName, bool countBlanks)
     // Every name shows whole, also with a large font.
     lbxNames->setMinimumWidth(lbxNames->sizeHintForColumn(0) + lbxNames->verticalScrollBar()->sizeHint().width()
                               + 2 * lbxNames->frameWidth());
+}
+
+void RecordEditor::ShowCurrentEntry()
+{
+    if (lbxNames->currentRow() >= 0)
+        ShowRecord(lbxNames->currentItem()->data(RecordNumberRole).toInt());
+    else
+        ShowNothing();
 }
 
 int RecordEditor::RowOfRecord(int number) const
@@ -280,10 +285,7 @@ void RecordEditor::ImportRecords(ImportContext context)
     const QString last = import.LastRecordName().trimmed();
     recordCount_ = CountRecords();
     FillNames(last.isEmpty() ? working_.*names_.preferred : last, false);
-    if (lbxNames->currentRow() >= 0)
-        ShowRecord(lbxNames->currentItem()->data(RecordNumberRole).toInt());
-    else
-        ShowNothing();
+    ShowCurrentEntry();
 }
 
 void RecordEditor::DeleteClicked()
@@ -303,10 +305,7 @@ void RecordEditor::DeleteClicked()
     }
     changed_ = false;
     FillNames(working_.*names_.preferred, false);
-    if (lbxNames->currentRow() >= 0)
-        ShowRecord(lbxNames->currentItem()->data(RecordNumberRole).toInt());
-    else
-        ShowNothing();
+    ShowCurrentEntry();
 }
 
 void RecordEditor::OkClicked()

@@ -137,6 +137,8 @@ protected:
 
 private:
     void FillNames(const QString& selectName, bool countBlanks);
+    // The record of the list's current entry, or nothing when no entry is current.
+    void ShowCurrentEntry();
     void NameClicked();
     void NewClicked();
     void StartNewRecord(const QString& name);
