@@ -1,6 +1,8 @@
 #include "sky/moment/list_moment_source.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace sky {
 
@@ -10,7 +12,6 @@ ListMomentEntry EntrySource(const MomentSource& list, const calendar::ListTable&
 {
     const calendar::ListObject& object = table.Objects[static_cast<std::size_t>(entry)];
     auto source = std::make_shared<MomentSource>(list);
-    source->listEntries.clear();
     source->objectName = calendar::EntryName(table, entry);
     switch (object.kind) {
     case calendar::ListObjectKind::Fixed:
@@ -45,8 +46,12 @@ void ChooseListSource(MomentSource& source, const calendar::ListTable& table, do
     source.daily = &table.Ephemeris;
     source.rangeMiddle = listDate;
     source.listEntries.clear();
+    // Built beside the source, so that each entry's copy of it carries no entries of its own.
+    std::vector<ListMomentEntry> entries;
+    entries.reserve(static_cast<std::size_t>(table.Count()));
     for (int entry = 0; entry < table.Count(); ++entry)
-        source.listEntries.push_back(EntrySource(source, table, entry));
+        entries.push_back(EntrySource(source, table, entry));
+    source.listEntries = std::move(entries);
 }
 
 } // namespace sky
