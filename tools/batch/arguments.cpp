@@ -83,6 +83,11 @@ int Arguments::WholeNumber(const std::string& name, int minimum, int maximum) co
     return static_cast<int>(value);
 }
 
+int Arguments::WholeNumberOr(const std::string& name, int minimum, int maximum, int fallback) const
+{
+    return Has(name) ? WholeNumber(name, minimum, maximum) : fallback;
+}
+
 astro::CalendarDate Arguments::Date(const std::string& name) const
 {
     const std::string text = Text(name);

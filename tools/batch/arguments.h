@@ -32,6 +32,8 @@ public:
     double Number(const std::string& name) const;             // required, finite
     std::optional<double> OptionalNumber(const std::string& name) const;
     int WholeNumber(const std::string& name, int minimum, int maximum) const;
+    // WholeNumber when the option is given, else `fallback` as it stands.
+    int WholeNumberOr(const std::string& name, int minimum, int maximum, int fallback) const;
     astro::CalendarDate Date(const std::string& name) const;  // YYYY-MM-DD within the accepted range
 
 private:

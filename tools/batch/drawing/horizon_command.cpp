@@ -25,14 +25,13 @@ constexpr double TwipsPerInch = 1440;
 
 void RenderHorizon(const Arguments& args, const CommandContext& context, const std::string& path)
 {
-    const int width = args.Has("width") ? args.WholeNumber("width", SmallestSize, LargestSize) : DefaultWidth;
-    const int height = args.Has("height") ? args.WholeNumber("height", SmallestSize, LargestSize)
-                                          : std::max(SmallestSize, int(std::lround(width * PictureAspect)));
+    const int width = args.WholeNumberOr("width", SmallestSize, LargestSize, DefaultWidth);
+    const int height = args.WholeNumberOr("height", SmallestSize, LargestSize,
+                                          std::max(SmallestSize, int(std::lround(width * PictureAspect))));
     const sky::SkyMoment moment = BatchSkyMoment(args, context);
     sky::HorizonView view;
     SetUpSkyChart(view.sky, moment, args, context);
-    sky::SetOrientation(view, args.Has("orientation") ? args.WholeNumber("orientation", 0, 359)
-                                                      : view.sky.options.PRIMEDIRECTION);
+    sky::SetOrientation(view, args.WholeNumberOr("orientation", 0, 359, view.sky.options.PRIMEDIRECTION));
     ui::ImageSurface surface(QSize(width, height));
     sky::PrepareHorizonView(view);
     const double dpi = surface.DpiX();

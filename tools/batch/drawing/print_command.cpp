@@ -28,8 +28,8 @@ graph::PageLayoutState LayoutOfOptions(const Arguments& args, data::Preferences&
     layout.LayoutHeader = preferences.PRINTHEADER;
     if (args.Has("left") || args.Has("top")) {
         layout.LayoutCentre = false;
-        layout.LayoutMargin = args.Has("left") ? args.WholeNumber("left", 0, LargestOffsetMm) : 0;
-        layout.LayoutHeader = args.Has("top") ? args.WholeNumber("top", 0, LargestOffsetMm) : 0;
+        layout.LayoutMargin = args.WholeNumberOr("left", 0, LargestOffsetMm, 0);
+        layout.LayoutHeader = args.WholeNumberOr("top", 0, LargestOffsetMm, 0);
     }
     return layout;
 }

@@ -148,8 +148,8 @@ std::unique_ptr<graph::OffscreenGraph> DrawGraphOfOptions(const char* command, c
     const graph::GraphType type = ReadRenderType(args);
     const bool widthGiven = args.Has("width");
     const bool heightGiven = args.Has("height");
-    const QSize frame(widthGiven ? args.WholeNumber("width", SmallestSide, LargestSide) : DefaultWidth,
-                      heightGiven ? args.WholeNumber("height", SmallestSide, LargestSide) : DefaultHeight);
+    const QSize frame(args.WholeNumberOr("width", SmallestSide, LargestSide, DefaultWidth),
+                      args.WholeNumberOr("height", SmallestSide, LargestSide, DefaultHeight));
     const std::string programFolder = ProgramFolderOf(args, context);
     const data::Site site = SiteRecord(args, context.executableFolder);
     const graph::GraphRequest request = RequestOf(args, type, programFolder);

@@ -56,8 +56,8 @@ QString Altitude(double degrees)
 void RenderWorldMap(const Arguments& args, const data::Preferences& preferences, const data::Site& site,
                     const std::string& programFolder, const std::string& path, std::ostream& out)
 {
-    const int height = args.Has("height") ? args.WholeNumber("height", SmallestSide, LargestSide) : DefaultWorldHeight;
-    const int width = args.Has("width") ? args.WholeNumber("width", SmallestSide, LargestSide) : 2 * height;
+    const int height = args.WholeNumberOr("height", SmallestSide, LargestSide, DefaultWorldHeight);
+    const int width = args.WholeNumberOr("width", SmallestSide, LargestSide, 2 * height);
     world::WorldMapView view = PreparedView(args, preferences, {site.name, site.westLongitude, site.latitude, site.hoursFromUt});
     ApplyMode(args, view);
     view.GridOn = args.Has("grid");

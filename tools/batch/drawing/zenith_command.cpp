@@ -37,7 +37,7 @@ void RenderZenith(const Arguments& args, const CommandContext& context, const st
 {
     if (args.OptionalText("view") != "zenith")
         throw UsageError("--view must be zenith or horizon: " + args.Text("view"));
-    const int size = args.Has("size") ? args.WholeNumber("size", SmallestSize, LargestSize) : DefaultSize;
+    const int size = args.WholeNumberOr("size", SmallestSize, LargestSize, DefaultSize);
     const sky::SkyMoment moment = BatchSkyMoment(args, context);
     sky::ZenithChart chart;
     SetUpSkyChart(chart, moment, args, context);
