@@ -53,8 +53,7 @@ frmImport::frmImport(ImportContext context, const QString& folder, const data::P
     BuildControls();
     lastImports_ = data::ReadLastImports(folder_);
     ShowRecentFiles();
-    txtFile->setText(working_.IMPORTFILE.trimmed());
-    FileNameChanged(txtFile->text());
+    txtFile->setText(working_.IMPORTFILE.trimmed()); // FileNameChanged follows a name that is not empty
     if (!exchangeKind_)
         FillFormats(working_.IMPORTFORMAT);
 }
