@@ -31,4 +31,9 @@ std::optional<int> Signed16Field(std::string_view text, std::size_t start)
     return *value >= 0x8000 ? *value - 0x10000 : *value;
 }
 
+QByteArray HexText(int value, int digits)
+{
+    return QByteArray::number(value & ((1 << (4 * digits)) - 1), 16).toUpper().rightJustified(digits, '0');
+}
+
 } // namespace data

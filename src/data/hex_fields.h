@@ -1,5 +1,6 @@
 #pragma once
 // Fixed-width hexadecimal fields of the sky and world data files.
+#include <QByteArray>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -11,5 +12,9 @@ std::optional<int> HexField(std::string_view text, std::size_t start, std::size_
 
 // Four hex digits as a signed 16-bit value: 8000 to FFFF stand for -32768 to -1.
 std::optional<int> Signed16Field(std::string_view text, std::size_t start);
+
+// `value` as `digits` upper-case hex digits, as the two readers take them back: a negative value in
+// two's complement, digits beyond `digits` dropped.
+QByteArray HexText(int value, int digits);
 
 } // namespace data

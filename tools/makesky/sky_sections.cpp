@@ -1,15 +1,12 @@
 #include "makesky/sky_sections.h"
 
+#include "data/hex_fields.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace makesky {
 namespace {
-
-QByteArray Hex(int value, int digits)
-{
-    return QByteArray::number(value & ((1 << (4 * digits)) - 1), 16).toUpper().rightJustified(digits, '0');
-}
 
 int Tenths(double degrees)
 {
@@ -19,37 +16,37 @@ int Tenths(double degrees)
 // v / 10 degrees, 0 .. 359.9.
 QByteArray Longitude(double degrees)
 {
-    return Hex((Tenths(degrees) % 3600 + 3600) % 3600, 3);
+    return data::HexText((Tenths(degrees) % 3600 + 3600) % 3600, 3);
 }
 
 // v / 10 - 90 degrees.
 QByteArray Latitude(double degrees)
 {
-    return Hex(std::clamp(Tenths(degrees + 90), 0, 1800), 3);
+    return data::HexText(std::clamp(Tenths(degrees + 90), 0, 1800), 3);
 }
 
 // v / 10 - 180 degrees.
 QByteArray Elongation(double degrees)
 {
-    return Hex(std::clamp(Tenths(degrees + 180), 0, 4095), 3);
+    return data::HexText(std::clamp(Tenths(degrees + 180), 0, 4095), 3);
 }
 
 QByteArray Magnitude(double magnitude)
 {
-    return Hex(std::clamp(Tenths(magnitude + 10), 0, 255), 2);
+    return data::HexText(std::clamp(Tenths(magnitude + 10), 0, 255), 2);
 }
 
 QByteArray Text(const std::string& text, std::size_t length)
 {
     QByteArray digits;
     for (std::size_t i = 0; i < length; ++i)
-        digits += Hex(i < text.size() ? static_cast<unsigned char>(text[i]) : 0, 2);
+        digits += data::HexText(i < text.size() ? static_cast<unsigned char>(text[i]) : 0, 2);
     return digits;
 }
 
 QByteArray Section(const char* tag, int count, const QByteArray& body, const char* trailer)
 {
-    return QByteArray(tag) + Hex(count, 4) + body + trailer + "\r\n";
+    return QByteArray(tag) + data::HexText(count, 4) + body + trailer + "\r\n";
 }
 
 } // namespace
@@ -59,7 +56,7 @@ QByteArray StarSection(const std::vector<Star>& stars)
     QByteArray body;
     for (const Star& star : stars)
         body += Longitude(star.raDegrees) + Latitude(star.decDegrees) + Magnitude(star.magnitude) +
-                Hex(static_cast<unsigned char>(star.spectralClass), 2);
+                data::HexText(static_cast<unsigned char>(star.spectralClass), 2);
     return Section("RZ", int(stars.size()), body, "ZR");
 }
 
@@ -96,13 +93,13 @@ QByteArray IsophoteSection(const char* tag, const char* trailer, const std::vect
     int next = 1;
     for (const Isophote& isophote : isophotes) {
         const int last = next + int(isophote.points.size()) - 1;
-        lines += QByteArray(1, isophote.level) + "1" + Hex(next, 4) + Hex(last, 4);
+        lines += QByteArray(1, isophote.level) + "1" + data::HexText(next, 4) + data::HexText(last, 4);
         for (const makeworld::LonLat& p : isophote.points)
             points += (elongation ? Elongation(p.lon) : Longitude(p.lon)) + Latitude(p.lat);
         next = last + 1;
     }
-    const QByteArray header = Hex(int(isophotes.size()), 4) + Hex(next - 1, 4);
-    return QByteArray(tag) + Hex(int(header.size()), 4) + header + lines + points + trailer + "\r\n";
+    const QByteArray header = data::HexText(int(isophotes.size()), 4) + data::HexText(next - 1, 4);
+    return QByteArray(tag) + data::HexText(int(header.size()), 4) + header + lines + points + trailer + "\r\n";
 }
 
 } // namespace makesky

@@ -56,11 +56,6 @@ std::optional<WorldLine> ParseLine(const QByteArray& item, qsizetype start, int 
     return WorldLine{item[start], item[start + 1] == '1', *first, *last};
 }
 
-QByteArray Hex(int value, int digits)
-{
-    return QByteArray::number(value & ((1 << (4 * digits)) - 1), 16).toUpper().rightJustified(digits, '0');
-}
-
 int Tenths(double degrees)
 {
     return int(std::lround(degrees * 10));
@@ -113,12 +108,13 @@ QByteArray EncodeWorldData(const WorldData& data)
 {
     const int lineCount = int(data.Lines.size());
     const int pointCount = int(data.Points.size());
-    QByteArray out = "WZ" + Hex(8, 4) + Hex(lineCount, 4) + Hex(pointCount, 4);
+    QByteArray out = "WZ" + data::HexText(8, 4) + data::HexText(lineCount, 4) + data::HexText(pointCount, 4);
     out.reserve(out.size() + LineRecordLength * lineCount + PointRecordLength * pointCount + 4);
     for (const WorldLine& line : data.Lines)
-        out += line.Code + QByteArray(line.Flag ? "1" : "0") + Hex(line.FirstPoint, 4) + Hex(line.LastPoint, 4);
+        out += line.Code + QByteArray(line.Flag ? "1" : "0") + data::HexText(line.FirstPoint, 4) +
+               data::HexText(line.LastPoint, 4);
     for (const WorldPoint& point : data.Points)
-        out += Hex(Tenths(point.Longitude + 180), 3) + Hex(Tenths(point.Latitude + 90), 3);
+        out += data::HexText(Tenths(point.Longitude + 180), 3) + data::HexText(Tenths(point.Latitude + 90), 3);
     return out + "ZW\r\n";
 }
 
