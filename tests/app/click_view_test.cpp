@@ -31,11 +31,7 @@ class ClickViewTest : public MainWindowTest {
 protected:
     ClickViewTest()
     {
-        modals.SetHandler([this](QDialog& dialog) {
-            if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
-                ++runs;
-                return progress->RunNow();
-            }
+        OnOtherDialogs([this](QDialog& dialog) {
             opened.push_back(dialog.objectName());
             // The world map window's "Coordinates" shows the same moment's table.
             if (auto* world = dynamic_cast<frmWorld*>(&dialog); world && openCoordinatesFromWorld)

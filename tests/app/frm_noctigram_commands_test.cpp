@@ -127,11 +127,7 @@ TEST_F(MainWindowTest, ImportAndExportOpenTheirDialogsAndAnImportSetsUpTheObject
     Start();
     const int runsBefore = runs;
     QStringList opened;
-    modals.SetHandler([&](QDialog& dialog) {
-        if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
-            ++runs;
-            return progress->RunNow();
-        }
+    OnOtherDialogs([&](QDialog& dialog) {
         opened << dialog.objectName() + QLatin1Char(' ') + dialog.windowTitle();
         return int(QDialog::Accepted);
     });

@@ -30,11 +30,7 @@ protected:
     // returns its result; progress windows run, and the input box answers with `names`.
     void OnEditor(std::function<int(QDialog&)> edit)
     {
-        modals.SetHandler([this, edit](QDialog& dialog) {
-            if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
-                ++runs;
-                return progress->RunNow();
-            }
+        OnOtherDialogs([this, edit](QDialog& dialog) {
             if (auto* input = qobject_cast<QInputDialog*>(&dialog))
                 return testsupport::AnswerInputBox(*input, names);
             ++editorsOpened;

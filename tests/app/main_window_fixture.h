@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -39,13 +40,19 @@ protected:
         for (const data::Site& site : {SiteAt("London", 51.5f, 0.13f, 0), SiteAt("Oslo", 59.9f, -10.75f, 1),
                                        SiteAt("Longyearbyen", 78.2f, -15.6f, 1), SiteAt("Sydney", -33.9f, -151.2f, 10)})
             data::WriteSite(folder.path(), site, record++);
-        modals.SetHandler([this](QDialog& dialog) {
+        OnOtherDialogs([](QDialog&) { return int(QDialog::Rejected); });
+    }
+
+    // Progress windows run and are counted; every other dialog is answered by `answer`.
+    void OnOtherDialogs(std::function<int(QDialog&)> answer)
+    {
+        modals.SetHandler([this, answer](QDialog& dialog) {
             if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
                 ++runs;
                 progressWindows.push_back(progress->objectName());
                 return progress->RunNow();
             }
-            return int(QDialog::Rejected);
+            return answer(dialog);
         });
     }
 

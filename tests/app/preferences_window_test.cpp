@@ -30,11 +30,7 @@ protected:
     // Answers the preferences dialog with `edit`, and the colour dialog with `chosen`.
     void AnswerPreferences(std::function<int(frmPreference&)> edit, QColor chosen = {})
     {
-        modals.SetHandler([this, edit, chosen](QDialog& dialog) {
-            if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
-                ++runs;
-                return progress->RunNow();
-            }
+        OnOtherDialogs([edit, chosen](QDialog& dialog) {
             if (auto* colour = qobject_cast<QColorDialog*>(&dialog)) {
                 colour->setCurrentColor(chosen);
                 return int(QDialog::Accepted);

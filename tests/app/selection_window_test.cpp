@@ -20,11 +20,7 @@ protected:
     // Answers the selection window with `choose`, then its draw button.
     void AnswerSelection(std::function<void(frmInputObjects&)> choose)
     {
-        modals.SetHandler([this, choose](QDialog& dialog) {
-            if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog)) {
-                ++runs;
-                return progress->RunNow();
-            }
+        OnOtherDialogs([choose](QDialog& dialog) {
             if (auto* selection = dynamic_cast<frmInputObjects*>(&dialog)) {
                 choose(*selection);
                 selection->cmdDraw->click();
@@ -70,9 +66,7 @@ TEST_F(SelectionWindowMainTest, DetailButtonsOpenTheEditorsAndTheirChoiceIsDrawn
     WriteSettings({{"PREFEROBJECT", "Fixed"}, {"FIXED", "Orion nebula"}});
     Start();
     QStringList opened;
-    modals.SetHandler([this, &opened](QDialog& dialog) {
-        if (auto* progress = qobject_cast<RunProgressWindow*>(&dialog))
-            return progress->RunNow();
+    OnOtherDialogs([&opened](QDialog& dialog) {
         if (auto* selection = dynamic_cast<frmInputObjects*>(&dialog)) {
             selection->optFixed->click();
             for (QPushButton* button : {selection->cmdSiteDetails, selection->cmdMask, selection->cmdObjectDetails}) {
