@@ -5,6 +5,7 @@
 #include "data/lists_file.h"
 #include "data/elements_file.h"
 #include "data/meteor_streams_file.h"
+#include "data/planet_names.h"
 #include "data/positions_file.h"
 
 namespace app {
@@ -25,14 +26,6 @@ auto CurrentNameField(Record& preferences, GraphType type) -> decltype(&preferen
     case GraphType::MeteorStream: return &preferences.CurrentMeteor;
     default: return nullptr;
     }
-}
-
-QStringList PlanetNames()
-{
-    QStringList names;
-    for (astro::Planet planet : astro::AllPlanets)
-        names << QString::fromUtf8(astro::PlanetName(planet).data(), qsizetype(astro::PlanetName(planet).size()));
-    return names;
 }
 
 ObjectLoad NotFound(const char* message, const QString& reason)
@@ -93,7 +86,7 @@ QString PreselectedObjectName(const data::Preferences& preferences, GraphType ty
 QStringList ObjectNames(GraphType type, const QString& programFolder)
 {
     switch (type) {
-    case GraphType::Planet: return PlanetNames();
+    case GraphType::Planet: return data::PlanetNames();
     case GraphType::Fixed: return Names(data::FillFixedList(programFolder, {}));
     case GraphType::Moving: return Names(data::FillMovingList(programFolder, {}));
     case GraphType::MeteorStream: return Names(data::FillMeteorList(programFolder, {}));

@@ -1,9 +1,9 @@
 #include "dialogs/editors/frm_obj_list.h"
 
-#include "astro/planets.h"
 #include "data/elements_file.h"
 #include "data/lists_file.h"
 #include "data/meteor_streams_file.h"
+#include "data/planet_names.h"
 #include "data/positions_file.h"
 #include "dialogs/editors/record_editor.h"
 #include "ui/centre_on_screen.h"
@@ -133,9 +133,7 @@ void frmObjList::SourceKindChosen()
     lbxSource->clear();
     const QString kind = SourceKind();
     if (kind == QLatin1String("P")) {
-        for (astro::Planet planet : astro::AllPlanets)
-            lbxSource->addItem(QString::fromUtf8(astro::PlanetName(planet).data(),
-                                                 qsizetype(astro::PlanetName(planet).size())));
+        lbxSource->addItems(data::PlanetNames());
     } else {
         const data::RecordList names = kind == QLatin1String("M")   ? data::FillMovingList(folder_, {})
                                        : kind == QLatin1String("F") ? data::FillFixedList(folder_, {})

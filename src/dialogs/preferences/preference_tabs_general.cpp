@@ -1,10 +1,10 @@
 // The tabs of startup defaults, general settings and the database defaults.
-#include "astro/planet_tables.h"
 #include "data/altitude_masks_file.h"
 #include "data/elements_file.h"
 #include "data/import/formats_file.h"
 #include "data/lists_file.h"
 #include "data/meteor_streams_file.h"
+#include "data/planet_names.h"
 #include "data/positions_file.h"
 #include "data/preferences_keys.h"
 #include "data/run_limits.h"
@@ -42,14 +42,6 @@ QStringList GraphTypeNames()
                            GraphType::AllPlanets, GraphType::Moon, GraphType::Sun, GraphType::LunarCalendar,
                            GraphType::WorldMap, GraphType::MeteorStream})
         names << graph::GraphTypeName(type);
-    return names;
-}
-
-QStringList PlanetNames()
-{
-    QStringList names;
-    for (astro::Planet planet : astro::AllPlanets)
-        names << QString::fromLatin1(astro::PlanetName(planet).data(), qsizetype(astro::PlanetName(planet).size()));
     return names;
 }
 
@@ -134,7 +126,7 @@ QWidget* StartupTab(PreferenceBinder& binder, const QString& folder)
                   [folder] { return NamesOf(data::FillFixedList(folder, {})); });
     PreferredName(binder, what, 5, "List name", "cboListName", "LISTNAME", &P::LISTNAME, &P::CurrentList,
                   [folder] { return NamesOf(data::FillListNames(folder, {})); });
-    PreferredName(binder, what, 6, "Planet name", "cboPlanet", "PLANET", &P::PLANET, &P::CurrentPlanet, PlanetNames);
+    PreferredName(binder, what, 6, "Planet name", "cboPlanet", "PLANET", &P::PLANET, &P::CurrentPlanet, data::PlanetNames);
     PreferredName(binder, what, 7, "Meteor stream", "cboMeteor", "METEORSTREAM", &P::METEORSTREAM, &P::CurrentMeteor,
                   [folder] { return NamesOf(data::FillMeteorList(folder, {})); });
 

@@ -1,10 +1,10 @@
 #include "dialogs/selection/frm_input_objects.h"
 
-#include "astro/planet_tables.h"
 #include "data/elements_file.h"
 #include "data/graph_dates.h"
 #include "data/lists_file.h"
 #include "data/meteor_streams_file.h"
+#include "data/planet_names.h"
 #include "data/positions_file.h"
 #include "data/run_limits.h"
 #include "data/settings_file.h"
@@ -46,12 +46,6 @@ using ui::Named;
 QLabel* Label(QWidget* parent, const char* caption, const char* name = "")
 {
     return Named(new QLabel(QString::fromLatin1(caption), parent), name);
-}
-
-QString PlanetText(astro::Planet planet)
-{
-    const std::string_view name = astro::PlanetName(planet);
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 // A frame at least as large as the largest of the states it was measured in, and larger when its
@@ -148,8 +142,7 @@ void frmInputObjects::BuildWhat()
     lblObjectName = Label(frame, "Nothing Selected", "lblObjectName");
     cmdObjectDetails = Named(new QPushButton(QStringLiteral("&Object Details"), frame), "cmdObjectDetails");
     cboPlanet = Named(new QComboBox(frame), "cboPlanet");
-    for (astro::Planet planet : astro::AllPlanets)
-        cboPlanet->addItem(PlanetText(planet));
+    cboPlanet->addItems(data::PlanetNames());
     cmdMask = Named(new QPushButton(QStringLiteral("Mas&k"), frame), "cmdMask");
     grid->addWidget(lblObjectName, 0, 0, 1, 2);
     grid->addWidget(cmdObjectDetails, 1, 0);
