@@ -186,8 +186,7 @@ void frmNoctigram::ToolButtonPressed(ToolButton button)
         break;
     }
     default:
-        // The selection window, the sky views and the world map's buttons open windows and
-        // displays of their own.
+        // Only the world map's own buttons come here, and only while another graph is shown.
         ShowNotAvailable(WithoutAccelerator(toolbar_->Button(button)->text()));
         return;
     }
