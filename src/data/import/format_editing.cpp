@@ -6,8 +6,6 @@ namespace data {
 
 namespace {
 
-constexpr int LargestStartByte = 9999; // as FORMATS.DAT accepts on load
-
 QStringList Names(std::initializer_list<int> codes)
 {
     QStringList names;
@@ -70,7 +68,7 @@ QString ApplyEditedColumns(ImportFormat& format, const std::array<EditedColumn, 
         const QString number = QString::number(column + 1);
         bool numeric = false;
         const int start = columns[index].startByte.trimmed().toInt(&numeric);
-        if (!numeric || start < 1 || start > LargestStartByte)
+        if (!numeric || start < 1 || start > LargestFormatCount)
             return QStringLiteral("Invalid start byte in field ") + number;
         if (start <= previousStart)
             return QStringLiteral("Start byte in field ") + number + QStringLiteral(" out of sequence");

@@ -22,7 +22,6 @@ constexpr int RaFieldsOffset = 135;
 constexpr int DecFieldsOffset = 137;
 constexpr int RaTemplateOffset = 139;
 constexpr int DecTemplateOffset = 159;
-constexpr int LargestCount = 9999; // header lines and start bytes; no published layout comes near
 
 bool KnownSeparator(const QString& separator)
 {
@@ -107,11 +106,11 @@ std::optional<ImportFormat> DecodeImportFormat(const QByteArray& slot)
     const bool codesKnown = std::all_of(format.columnCodes.begin(), format.columnCodes.end(),
                                         [](int code) { return code >= UnsetColumn && code < FieldCodeCount; });
     const bool startsKnown = std::all_of(format.startBytes.begin(), format.startBytes.end(),
-                                         [](int start) { return start >= 0 && start <= LargestCount; });
+                                         [](int start) { return start >= 0 && start <= LargestFormatCount; });
     const bool countsKnown = (format.dateFields == 1 || format.dateFields == 3) && format.raFields >= 1
         && format.raFields <= 3 && format.decFields >= 1 && format.decFields <= 3;
     if (!knownType || !KnownSeparator(format.separator) || format.headerLines < 0
-        || format.headerLines > LargestCount || !codesKnown || !startsKnown || !countsKnown
+        || format.headerLines > LargestFormatCount || !codesKnown || !startsKnown || !countsKnown
         || !StartBytesInSequence(format))
         return std::nullopt;
     return format;

@@ -17,6 +17,8 @@ inline constexpr int FormatFieldsLength = 179;
 inline constexpr int FormatColumns = 20;
 inline constexpr int FormatNameWidth = 20;
 inline constexpr int FormatTemplateWidth = 20;
+// The most header lines, and the largest start byte, a format may hold; no published layout comes near.
+inline constexpr int LargestFormatCount = 9999;
 
 struct ImportFormat {
     // "C" comet elements, "M" minor-planet elements, "F" fixed objects, "S" sites (a plain list of

@@ -23,7 +23,6 @@ namespace {
 using ui::Named;
 
 constexpr int ColumnsPerBlock = 10;
-constexpr int LargestHeaderLines = 9999; // as FORMATS.DAT accepts on load
 
 QLineEdit* TemplateBox(QWidget* parent, const char* name)
 {
@@ -90,7 +89,7 @@ frmImportFormat::frmImportFormat(const QString& folder, const data::ImportFormat
 void frmImportFormat::BuildControls()
 {
     updHeaderLines = Named(new QSpinBox(this), QStringLiteral("updHeaderLines"));
-    updHeaderLines->setRange(0, LargestHeaderLines);
+    updHeaderLines->setRange(0, data::LargestFormatCount);
     cboSeparator = Named(new QComboBox(this), QStringLiteral("cboSeparator"));
     for (const char* name : data::SeparatorNames)
         cboSeparator->addItem(QLatin1String(name));
