@@ -237,10 +237,6 @@ TEST(SkyMoment, MeteorRadiantBelowTheHorizonHasRateZeroAndOutsideItsSeasonNoValu
     }
 }
 
-} // namespace
-
-namespace {
-
 // A list of three entries on one date: Sirius, an entry whose object is missing (records of
 // Julian date 0) and Vega, each with its own three records as the list run lays them out.
 TEST(SkyMoment, ListGivesEveryEntryWithPositionsAndMarksTheOneClicked)
