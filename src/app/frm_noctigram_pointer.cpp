@@ -120,22 +120,24 @@ std::optional<frmNoctigram::PointerMoment> frmNoctigram::MomentUnderPointer(QPoi
 
 std::optional<sky::MomentTexts> frmNoctigram::MomentTextsAt(double moment, int record)
 {
-    const std::optional<sky::MomentSource> source = app::ClickMomentSource(state_, Working(), StatusNarrow());
-    if (!source)
-        return std::nullopt;
-    // Every row of the list is the list date's line, with or without the entry's positions.
+    // Every row of the list is the list date's line, with or without the entry's positions: the
+    // list's source, an entry each, is made only for a click, not at every move of the pointer.
     const bool list = state_.Type == graph::GraphType::List;
-    if (!list && !sky::MomentRecordUsable(*source, record))
-        return std::nullopt;
+    const bool narrow = StatusNarrow();
+    if (!list) {
+        const std::optional<sky::MomentSource> source = app::ClickMomentSource(state_, Working(), narrow);
+        if (!source || !sky::MomentRecordUsable(*source, record))
+            return std::nullopt;
+    }
     const double recordDay = list ? state_.GraphStart
                              : state_.Type == graph::GraphType::AllPlanets ? state_.Planets.table[record].julianDay
                                                                            : state_.Run.table[record].julianDay;
     sky::MomentClock clock;
     clock.moment = moment;
     clock.timeOfDay = moment - recordDay;
-    clock.hoursFromUt = source->hoursFromUt;
-    clock.summerTime = source->summerTime;
-    clock.narrow = source->narrow;
+    clock.hoursFromUt = state_.Site.hoursFromUt;
+    clock.summerTime = data::IsOn(Working().USESUMMERTIME);
+    clock.narrow = narrow;
     return sky::MakeMomentTexts(clock);
 }
 
