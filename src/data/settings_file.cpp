@@ -168,7 +168,8 @@ QString SettingsFileProblem(const QString& programFolder)
     const QString path = PathIn(programFolder, SettingsFileName);
     if (!QFileInfo::exists(path))
         return {};
-    return FileProblem(path, !ReadWholeFile(path));
+    // Start-up has just read the file; opening it tells what that read met, without reading it again.
+    return FileProblem(path, !QFile(path).open(QIODevice::ReadOnly));
 }
 
 LastImportList ReadLastImports(const QString& programFolder)
