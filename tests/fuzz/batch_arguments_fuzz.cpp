@@ -3,6 +3,7 @@
 // range. Object files are left to batch_object_files_fuzz, so no path from the input is opened.
 #include "astro/calendar.h"
 #include "astro/constants.h"
+#include "batch/commands.h"
 #include "batch/object_option.h"
 #include "batch/option_table.h"
 #include "batch/site_options.h"
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (parsed.Has("days"))
             parsed.WholeNumber("days", 1, 5000);
         // Without --program-folder the readers look in an empty folder, never in the current one.
-        const std::string folder = parsed.OptionalText("program-folder").value_or(emptyFolder.path().toStdString());
+        const std::string folder = batch::ProgramFolderOf(parsed, emptyFolder.path().toStdString());
         if (parsed.Has("site") || parsed.Has("lat")) {
             const batch::BatchSite site = batch::ReadSite(parsed, emptyFolder.path().toStdString());
             if (!(std::fabs(site.latitudeDeg) <= 90) || !(std::fabs(site.westLongitudeDeg) <= 360))
