@@ -33,14 +33,6 @@ ObjectLoad NotFound(const char* message, const QString& reason)
     return {false, QString::fromLatin1(message), reason};
 }
 
-QStringList Names(const data::RecordList& list)
-{
-    QStringList names;
-    for (const data::NamedRecord& entry : list.entries)
-        names << entry.name;
-    return names;
-}
-
 ObjectLoad LoadFixedObject(graph::GraphState& state, const QString& name, const QString& folder)
 {
     const std::optional<data::FixedObject> object = data::FindFixedObject(folder, name);
@@ -87,10 +79,10 @@ QStringList ObjectNames(GraphType type, const QString& programFolder)
 {
     switch (type) {
     case GraphType::Planet: return data::PlanetNames();
-    case GraphType::Fixed: return Names(data::FillFixedList(programFolder, {}));
-    case GraphType::Moving: return Names(data::FillMovingList(programFolder, {}));
-    case GraphType::MeteorStream: return Names(data::FillMeteorList(programFolder, {}));
-    case GraphType::List: return Names(data::FillListNames(programFolder, {}));
+    case GraphType::Fixed: return data::NamesOf(data::FillFixedList(programFolder, {}));
+    case GraphType::Moving: return data::NamesOf(data::FillMovingList(programFolder, {}));
+    case GraphType::MeteorStream: return data::NamesOf(data::FillMeteorList(programFolder, {}));
+    case GraphType::List: return data::NamesOf(data::FillListNames(programFolder, {}));
     default: return {};
     }
 }

@@ -4,6 +4,15 @@
 
 namespace data {
 
+QStringList NamesOf(const RecordList& list)
+{
+    QStringList names;
+    names.reserve(qsizetype(list.entries.size()));
+    for (const NamedRecord& entry : list.entries)
+        names << entry.name;
+    return names;
+}
+
 int FindListIndex(const QStringList& entries, const QString& text)
 {
     const QString wanted = TrimSpaces(text);

@@ -19,6 +19,9 @@ struct RecordList {
     int blankRecords = 0;             // deleted records met; the editors count them towards compaction
 };
 
+// The entries' names, in list order.
+QStringList NamesOf(const RecordList& list);
+
 // Position of the first entry whose trimmed text equals the trimmed `text`, or -1 (also for a
 // blank text). A control that sorted its entries passes its own texts.
 int FindListIndex(const QStringList& entries, const QString& text);

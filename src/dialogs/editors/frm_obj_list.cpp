@@ -138,8 +138,7 @@ void frmObjList::SourceKindChosen()
         const data::RecordList names = kind == QLatin1String("M")   ? data::FillMovingList(folder_, {})
                                        : kind == QLatin1String("F") ? data::FillFixedList(folder_, {})
                                                                     : data::FillMeteorList(folder_, {});
-        for (const data::NamedRecord& entry : names.entries)
-            lbxSource->addItem(entry.name);
+        lbxSource->addItems(data::NamesOf(names));
     }
     QApplication::restoreOverrideCursor();
 }
@@ -149,8 +148,7 @@ void frmObjList::FillListNames()
     filling_ = true;
     const data::RecordList names = data::FillListNames(folder_, list_.name);
     cboListNames->clear();
-    for (const data::NamedRecord& entry : names.entries)
-        cboListNames->addItem(entry.name);
+    cboListNames->addItems(data::NamesOf(names));
     cboListNames->setCurrentIndex(names.selected);
     filling_ = false;
 }

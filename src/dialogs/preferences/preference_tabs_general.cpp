@@ -26,14 +26,6 @@ namespace dialogs {
 
 namespace {
 
-QStringList NamesOf(const data::RecordList& list)
-{
-    QStringList names;
-    for (const data::NamedRecord& entry : list.entries)
-        names << entry.name;
-    return names;
-}
-
 QStringList GraphTypeNames()
 {
     using graph::GraphType;
@@ -119,20 +111,20 @@ QWidget* StartupTab(PreferenceBinder& binder, const QString& folder)
                                          [&copy](const QString& order) { copy.LISTORDER = order; })),
                     1, 1);
     PreferredName(binder, what, 2, "Mask", "cboMask", "ALTITUDEMASK", &P::ALTITUDEMASK, &P::CurrentMask,
-                  [folder] { return NamesOf(data::FillMaskList(folder, {})); });
+                  [folder] { return data::NamesOf(data::FillMaskList(folder, {})); });
     PreferredName(binder, what, 3, "Moving name", "cboMoving", "MOVING", &P::MOVING, &P::CurrentMoving,
-                  [folder] { return NamesOf(data::FillMovingList(folder, {})); });
+                  [folder] { return data::NamesOf(data::FillMovingList(folder, {})); });
     PreferredName(binder, what, 4, "Fixed name", "cboFixed", "FIXED", &P::FIXED, &P::CurrentFixed,
-                  [folder] { return NamesOf(data::FillFixedList(folder, {})); });
+                  [folder] { return data::NamesOf(data::FillFixedList(folder, {})); });
     PreferredName(binder, what, 5, "List name", "cboListName", "LISTNAME", &P::LISTNAME, &P::CurrentList,
-                  [folder] { return NamesOf(data::FillListNames(folder, {})); });
+                  [folder] { return data::NamesOf(data::FillListNames(folder, {})); });
     PreferredName(binder, what, 6, "Planet name", "cboPlanet", "PLANET", &P::PLANET, &P::CurrentPlanet, data::PlanetNames);
     PreferredName(binder, what, 7, "Meteor stream", "cboMeteor", "METEORSTREAM", &P::METEORSTREAM, &P::CurrentMeteor,
-                  [folder] { return NamesOf(data::FillMeteorList(folder, {})); });
+                  [folder] { return data::NamesOf(data::FillMeteorList(folder, {})); });
 
     QGridLayout* where = Frame(grid, 0, 1, "Where defaults");
     PreferredName(binder, where, 0, "Site name", "cboSite", "SITE", &P::SITE, &P::CurrentSite,
-                  [folder] { return NamesOf(data::FillSiteList(folder, {})); });
+                  [folder] { return data::NamesOf(data::FillSiteList(folder, {})); });
     Label(where, 1, 0, "Haze level");
     where->addWidget(binder.CheckedBox(page, "txtHaze", [&copy] { return QString::number(copy.CurrentHaze); },
                                        CheckedNumber(data::ValidateHazeLevel, "Haze level", [&copy](std::int16_t level) {
@@ -203,7 +195,7 @@ QWidget* DatabaseTab(PreferenceBinder& binder, const QString& folder)
     Label(import, 1, 0, "Format");
     const int formatWidth = FieldWidth("IMPORTFORMAT");
     import->addWidget(binder.NameBox(
-                          page, "cboImportFormat", [folder] { return NamesOf(data::FillFormatList(folder, {}, {})); },
+                          page, "cboImportFormat", [folder] { return data::NamesOf(data::FillFormatList(folder, {}, {})); },
                           [&copy] { return copy.IMPORTFORMAT; },
                           [&copy, formatWidth](const QString& text) {
                               copy.IMPORTFORMAT = text.trimmed().left(formatWidth);
