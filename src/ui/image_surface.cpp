@@ -169,8 +169,11 @@ void ImageSurface::Render(const QRect& bounds, const PaintFunction& paint)
 
 bool ImageSurface::PutPixel(const QPoint& point, const QColor& deviceColour)
 {
-    if (image_.rect().contains(point)) {
-        image_.setPixel(point, deviceColour.rgb());
+    // A pixel of a guest's rectangle is the guest's: the painter's clip keeps it out.
+    if (!guests_.empty())
+        return false;
+    if (OwnRect().contains(point) && !Target().isNull()) {
+        Target().setPixel(point + Origin(), deviceColour.rgb());
         NotifyChanged(QRect(point, QSize(1, 1)));
     }
     return true;

@@ -152,6 +152,22 @@ TEST_F(ImageSurfaceTest, SetPixelReportsTheChangedPixel)
     EXPECT_EQ(InkCount(image(), image().rect()), 1);
 }
 
+// A pixel set on a surface shown inside a host lands in the host's picture at the guest's place,
+// and the host's own pixels leave the guest's rectangle alone, as its other drawing does.
+TEST(ImageSurfaceHosting, SetPixelDrawsIntoTheHostAndLeavesTheGuestAlone)
+{
+    ui::ImageSurface host(QSize(40, 30));
+    ui::ImageSurface guest(QSize(1, 1));
+    guest.ShowInside(host, QPoint(10, 5), QSize(20, 10));
+    guest.SetPixel(2, 3, Qt::red);
+    EXPECT_EQ(host.Image().pixelColor(12, 8), QColor(Qt::red));
+    EXPECT_EQ(guest.Image().pixelColor(2, 3), QColor(Qt::red));
+    host.SetPixel(15, 8, Qt::blue);
+    EXPECT_EQ(host.Image().pixelColor(15, 8), QColor(Qt::white)) << "inside the guest";
+    host.SetPixel(1, 1, Qt::blue);
+    EXPECT_EQ(host.Image().pixelColor(1, 1), QColor(Qt::blue));
+}
+
 TEST_F(ImageSurfaceTest, TextStaysUprightUnderAYUpScale)
 {
     surface.SetFontSize(20);
